@@ -1,0 +1,30 @@
+# JUCE, compiled once into the static library orv_juce. Link that, never a juce:: module: a module target adds its
+# sources to whoever links it.
+
+set(ORV_JUCE_DIR "" CACHE PATH "A JUCE checkout to build with, in place of the installed package")
+
+add_library(orv_juce STATIC)
+
+if(ORV_JUCE_DIR)
+    add_subdirectory("${ORV_JUCE_DIR}" juce EXCLUDE_FROM_ALL)
+else()
+    find_package(JUCE 7.0.5 CONFIG REQUIRED)
+
+    # Debian's JUCE leaves out the copies of these that a checkout carries.
+    target_link_libraries(orv_juce PRIVATE png jpeg z)
+endif()
+
+target_link_libraries(orv_juce PRIVATE juce::juce_audio_utils)
+
+target_compile_definitions(orv_juce PRIVATE
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_USE_CURL=0
+    JUCE_USE_FLAC=0
+    JUCE_USE_OGGVORBIS=0
+    JUCE_VST3_CAN_REPLACE_VST2=0
+    JUCE_WEB_BROWSER=0
+    # Sends failed assertions through juce::Logger, where the tests catch them.
+    $<$<CONFIG:Debug>:JUCE_LOG_ASSERTIONS=1>)
+
+target_compile_definitions(orv_juce INTERFACE $<TARGET_PROPERTY:orv_juce,COMPILE_DEFINITIONS>)
+target_include_directories(orv_juce SYSTEM INTERFACE $<TARGET_PROPERTY:orv_juce,INCLUDE_DIRECTORIES>)

@@ -1,0 +1,29 @@
+# How our own targets are declared.
+
+function(orv_set_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion)
+    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+endfunction()
+
+# orv_add_library(<name> SOURCES <file>... [DEPENDS <target>...])
+# Headers are included by their path below the top-level folder that holds them, as in "nn/model/LstmModel.h".
+function(orv_add_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;DEPENDS")
+
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REGEX MATCH "^[^/]+" topLevelFolder "${folder}")
+
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/${topLevelFolder}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    orv_set_warnings(${name})
+endfunction()
+
+# orv_add_executable(<name> SOURCES <file>... [DEPENDS <target>...])
+function(orv_add_executable name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;DEPENDS")
+
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+    orv_set_warnings(${name})
+endfunction()
