@@ -27,3 +27,12 @@ function(orv_add_executable name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
     orv_set_warnings(${name})
 endfunction()
+
+# Stops the configuration unless the named setting holds a 32-byte key in hexadecimal.
+function(orv_check_key setting)
+    string(LENGTH "${${setting}}" length)
+
+    if(NOT length EQUAL 64 OR NOT "${${setting}}" MATCHES "^[0-9a-fA-F]+$")
+        message(FATAL_ERROR "${setting} must be 64 hexadecimal digits")
+    endif()
+endfunction()
