@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/presets/PresetSpec.h"
+
+// Brings the user's preset folder up to date when an instance is created. Whatever cannot be moved stays where it is,
+// and the next instance tries again. Any thread but the audio thread.
+
+namespace tarvik
+{
+/** Moves what older versions kept in "Presets" into the user folder. Where both have a file of the same name but
+    different content, the newer keeps the name and the other becomes "name (older)".
+*/
+void migrateLegacyPresetFolder (const PresetSpec&);
+
+/** Renames the presets and folders that have a character in their name which some file system would refuse. */
+void normaliseFileNames (const PresetSpec&);
+} // namespace tarvik

@@ -1,0 +1,155 @@
+#include "PresetFixture.h"
+
+using namespace test;
+using PresetFiles = PresetFixture;
+using tarvik::PresetOrigin;
+using testing::ElementsAre, testing::StartsWith;
+
+TEST_F (PresetFiles, SaveAsKeepsTheTypedNameAndStaysInTheFolder)
+{
+    for (const auto& [name, folder] : { std::pair { "My: Preset?", "" }, { "~wet", "" }, { "../up", "Live/Vox" } })
+        ASSERT_TRUE (presets.saveAs (name, folder).wasOk()) << name;
+
+    EXPECT_THAT (userFiles(),
+                 ElementsAre ("Live/Vox/\u2215up.orvpreset", "My\ua789 Preset\uff1f.orvpreset", "~wet.orvpreset"));
+    EXPECT_EQ (currentName(), "/up");
+    EXPECT_EQ (currentOrigin(), PresetOrigin::user);
+    EXPECT_TRUE (presets.saveAs ("NUL").failed());
+}
+
+TEST_F (PresetFiles, SaveWritesAModifiedPresetAndTheOtherSlotIsThenModified)
+{
+    presets.saveAs ("Mine");
+    EXPECT_EQ (presets.saveCurrent().getErrorMessage(), "Nothing to save");
+
+    state.selectSlot (1);
+    set ("drive", 0.9f);
+    EXPECT_TRUE (presets.saveCurrent().wasOk());
+    EXPECT_FALSE (presets.isModified());
+
+    state.selectSlot (0);
+    EXPECT_TRUE (presets.isModified());
+    presets.revertToSaved();
+    EXPECT_EQ (get ("drive"), 0.9f);
+}
+
+TEST_F (PresetFiles, AnOrphanKeepsItsSettingsAndCanBeWrittenBack)
+{
+    set ("drive", 0.9f);
+    presets.saveAs ("Mine", "Sub");
+    const auto content = contentOf (presetFile ("Sub/Mine"));
+    EXPECT_FALSE (presets.checkCurrentFile());
+
+    dataFile ("User Presets").deleteRecursively();
+    EXPECT_TRUE (presets.checkCurrentFile());
+    EXPECT_EQ (currentOrigin(), PresetOrigin::orphan);
+    EXPECT_EQ (presets.deleteCurrent().getErrorMessage(), "Only saved user presets can be deleted");
+    EXPECT_EQ (presets.renameCurrent ("x").getErrorMessage(), "Only saved user presets can be renamed");
+
+    set ("drive", 0.1f);
+    presets.revertToSaved();
+    EXPECT_TRUE (presets.saveCurrent().wasOk());
+    EXPECT_EQ (contentOf (presetFile ("Sub/Mine")), content);
+    EXPECT_EQ (currentOrigin(), PresetOrigin::user);
+}
+
+TEST_F (PresetFiles, AnOrphanFromSomebodyElsesProjectIsSavedInsideTheFolder)
+{
+    const auto restoreOrphan = [&] (const juce::String& id)
+    { restoreXml (state, "<ORV_SESSION><PRESETS><SLOT id='" + id + "' origin='user'/></PRESETS></ORV_SESSION>"); };
+
+    restoreOrphan ("user:");
+    EXPECT_FALSE (presets.canSave());
+
+    restoreOrphan ("user:~/../../x");
+    EXPECT_TRUE (presets.saveCurrent().wasOk());
+    EXPECT_THAT (userFiles(), ElementsAre ("~/x.orvpreset"));
+}
+
+TEST_F (PresetFiles, SavingOverACorruptPresetMakesItLoadableAgain)
+{
+    putFile (presetFile ("Mine"), "?");
+    presets.loadPresetById (userPreset ("Mine"));
+    presets.saveAs ("Mine");
+
+    EXPECT_FALSE (presets.isMissing (userPreset ("Mine")));
+}
+
+TEST_F (PresetFiles, AFullDiskGivesAMessageAndLosesNothing)
+{
+    presets.saveAs ("Mine");
+    const auto content = contentOf (presetFile ("Mine"));
+    set ("drive", 0.9f);
+    const auto before = save (state);
+
+    const auto [saved, imported] = [&]
+    {
+        const FullDisk fullDisk;
+        return std::pair { presets.saveCurrent(), presets.importFile (presetFile ("Mine")) };
+    }();
+
+    EXPECT_THAT (saved.getErrorMessage().toStdString(), StartsWith ("Couldn't write Mine.orvpreset: "));
+    EXPECT_EQ (imported.getErrorMessage(), "Couldn't copy Mine.orvpreset into the preset library (no write access?)");
+    EXPECT_THAT (userFiles(), ElementsAre ("Mine.orvpreset"));
+    EXPECT_EQ (contentOf (presetFile ("Mine")), content);
+    EXPECT_EQ (save (state), before);
+}
+
+TEST_F (PresetFiles, AFolderThatCannotBeWrittenGivesAMessageAndChangesNothing)
+{
+    putFile (*this / "Tarvik", "a file where the folder should be");
+    const auto before = save (state);
+
+    EXPECT_EQ (presets.saveAs ("Mine").getErrorMessage(),
+               "Couldn't create a file in " + dataFile ("User Presets").getFullPathName() + " (no write access?)");
+
+    EXPECT_EQ (presets.setFavourite (userPreset ("a"), true).getErrorMessage(),
+               "Couldn't write " + dataFile ("library.xml").getFullPathName() + " (no write access?)");
+
+    EXPECT_EQ (save (state), before);
+}
+
+TEST_F (PresetFiles, ARenameNeverOverwritesAndReachesBothSlots)
+{
+    presets.saveAs ("Taken", "Sub");
+    presets.saveAs ("Old", "Sub");
+    state.selectSlot (1);
+
+    EXPECT_EQ (presets.renameCurrent ("Taken").getErrorMessage(), "A preset named \"Taken\" already exists");
+    EXPECT_TRUE (presets.renameCurrent ("").failed());
+    EXPECT_TRUE (presets.renameCurrent ("OLD").wasOk());
+    EXPECT_EQ (currentName(), "Old");
+
+    EXPECT_TRUE (presets.renameCurrent ("~New").wasOk());
+    EXPECT_THAT (userFiles(), ElementsAre ("Sub/Taken.orvpreset", "Sub/~New.orvpreset"));
+
+    state.selectSlot (0);
+    EXPECT_EQ (presets.getCurrentPreset().id, userPreset ("Sub/~New"));
+    EXPECT_EQ (currentName(), "~New");
+}
+
+TEST_F (PresetFiles, DeletingLeavesTheSettingsWithoutAName)
+{
+    set ("drive", 0.9f);
+    presets.saveAs ("Mine");
+
+    EXPECT_TRUE (presets.deleteCurrent().wasOk());
+    EXPECT_TRUE (userFiles().empty());
+    EXPECT_EQ (currentName(), "");
+    EXPECT_EQ (currentOrigin(), PresetOrigin::none);
+    EXPECT_EQ (get ("drive"), 0.9f);
+}
+
+TEST_F (PresetFiles, AnImportGetsAFreeNameAndIsLoaded)
+{
+    for (const auto* name : { "CON.orvpreset", "~Vox.orvpreset", "~Vox.xml", "~Vox.orvpreset" })
+        EXPECT_TRUE (presets.importFile (putFile (*this / name, presetWithDrive ("0.75"))).wasOk());
+
+    EXPECT_THAT (userFiles(),
+                 ElementsAre ("CON Preset.orvpreset", "~Vox 2.orvpreset", "~Vox 3.orvpreset", "~Vox.orvpreset"));
+    EXPECT_EQ (get ("drive"), 0.75f);
+
+    EXPECT_EQ (presets.importFile (putFile (*this / "Foreign", "<TARVIK_PRESET product='XYZ'/>")).getErrorMessage(),
+               "That preset belongs to another plugin.");
+    EXPECT_EQ (currentName(), "~Vox 3");
+}

@@ -1,0 +1,134 @@
+#include "framework/presets/UserFolderUpkeep.h"
+#include "PresetFixture.h"
+
+using namespace test;
+using testing::ElementsAre;
+
+namespace
+{
+class UserFolder : public PresetFixture
+{
+protected:
+    UserFolder()
+    {
+        catalog.onWarning = [this] (const juce::String& message) { warnings.push_back (message.toStdString()); };
+    }
+
+    void putDated (const juce::String& path, std::string_view bytes, int year)
+    {
+        putFile (dataFile (path), bytes).setLastModificationTime ({ year, 0, 1, 0, 0 });
+    }
+
+    std::string userFile (const juce::String& path) const { return contentOf (dataFile ("User Presets/" + path)); }
+
+    tarvik::PresetCatalog catalog { presets.spec };
+    std::vector<std::string> warnings;
+};
+} // namespace
+
+TEST_F (UserFolder, IsListedInNaturalOrderWithFilesBeforeFolders)
+{
+    for (const auto* path : { "A/x", "take 10", "Take 9", "A/B/v1.2\uff1f" })
+        putFile (presetFile (juce::String::fromUTF8 (path)), "");
+
+    putFile (dataFile ("User Presets/notes.txt"), "");
+    std::vector<std::string> rows;
+
+    for (const auto& entry : catalog.listPresets())
+    {
+        rows.push_back ((entry.folder + " | " + entry.displayName).toStdString());
+        EXPECT_EQ (entry.file, presetFile (entry.id.path));
+    }
+
+    EXPECT_THAT (rows, ElementsAre (" | Take 9", " | take 10", "A | x", "A/B | v1.2?"));
+    EXPECT_TRUE (warnings.empty());
+}
+
+TEST_F (UserFolder, AListingStopsAtItsLimitsAndSaysSo)
+{
+    putFile (presetFile ("1/2/3/4/5/6/7/8/listed"), "");
+    putFile (presetFile ("1/2/3/4/5/6/7/8/9/too deep"), "");
+    EXPECT_EQ (catalog.listPresets().size(), 1u);
+
+    for (int i = 0; i < 10000; ++i)
+        putFile (presetFile (juce::String (i)), "");
+
+    EXPECT_EQ (catalog.listPresets().size(), 10000u);
+    EXPECT_THAT (warnings, ElementsAre ("preset folder deeper than 8 levels; skipped",
+                                        "more than 10000 presets; list truncated"));
+}
+
+TEST_F (UserFolder, ANewInstanceTakesOverTheLegacyFolder)
+{
+    putFile (dataFile ("Presets/Sub/a.orvpreset"), "a");
+    const StateInstance later (root);
+
+    EXPECT_THAT (userFiles(), ElementsAre ("Sub/a.orvpreset"));
+    EXPECT_FALSE (dataFile ("Presets").exists());
+}
+
+TEST_F (UserFolder, AMergeKeepsEveryVersionAndGivesTheNewestTheName)
+{
+    putDated ("Presets/same.x", "same", 2020);
+    putDated ("User Presets/same.x", "same", 2021);
+    putDated ("Presets/Sub/~newer.x", "legacy", 2022);
+    putDated ("User Presets/Sub/~newer.x", "user", 2021);
+    putDated ("User Presets/Sub/~newer (older).x", "ancient", 2000);
+    putDated ("Presets/tie.x", "legacy", 2021);
+    putDated ("User Presets/tie.x", "user", 2021);
+    putDated ("Presets/only.x", "only", 2020);
+
+    tarvik::migrateLegacyPresetFolder (presets.spec);
+
+    for (const auto& [path, content] : { std::pair { "same.x", "same" },
+                                         { "only.x", "only" },
+                                         { "Sub/~newer.x", "legacy" },
+                                         { "Sub/~newer (older).x", "ancient" },
+                                         { "Sub/~newer (older) 2.x", "user" },
+                                         { "tie.x", "user" },
+                                         { "tie (older).x", "legacy" } })
+        EXPECT_EQ (userFile (path), content) << path;
+
+    EXPECT_EQ (userFiles().size(), 7u);
+    EXPECT_FALSE (dataFile ("Presets").exists());
+}
+
+TEST_F (UserFolder, WhatMeetsAnEntryOfTheOtherKindStaysBehind)
+{
+    for (const auto* path : { "Presets/a", "User Presets/a/inside", "Presets/b/inside", "User Presets/b" })
+        putFile (dataFile (path), "x");
+
+    tarvik::migrateLegacyPresetFolder (presets.spec);
+
+    EXPECT_THAT (filesBelow (dataFile ("Presets")), ElementsAre ("a", "b/inside"));
+    EXPECT_THAT (userFiles(), ElementsAre ("a/inside", "b"));
+}
+
+TEST_F (UserFolder, NoLinkBetweenTheTwoFoldersGetsAPresetDeleted)
+{
+    for (const auto* linked : { "", "/Sub", "/Sub/a" })
+    {
+        for (const auto& [real, link] :
+             { std::pair<juce::String, juce::String> { "Presets", "User Presets" }, { "User Presets", "Presets" } })
+        {
+            (*this / "Tarvik").deleteRecursively();
+            putFile (dataFile (real + "/Sub/a"), "precious");
+            dataFile (link + linked).getParentDirectory().createDirectory();
+            ASSERT_TRUE (dataFile (real + linked).createSymbolicLink (dataFile (link + linked), false));
+
+            tarvik::migrateLegacyPresetFolder (presets.spec);
+            EXPECT_EQ (userFile ("Sub/a"), "precious") << link << linked << " is a link";
+        }
+    }
+}
+
+TEST_F (UserFolder, PresetsAndFoldersGetEncodedNamesWhereThoseAreFree)
+{
+    for (const auto* path : { "Why?/a:b.ORVPRESET", "c:.orvpreset", "c\ua789.orvpreset", "d:.txt", ".e:.orvpreset" })
+        putFile (dataFile ("User Presets/" + juce::String::fromUTF8 (path)), "");
+
+    tarvik::normaliseFileNames (presets.spec);
+
+    EXPECT_THAT (userFiles(), ElementsAre (".e:.orvpreset", "Why\uff1f/a\ua789b.ORVPRESET", "c:.orvpreset",
+                                           "c\ua789.orvpreset", "d:.txt"));
+}
