@@ -45,6 +45,7 @@ size_t readCount (ByteCursor& in)
 
 juce::Identifier readName (ByteCursor& in)
 {
+    in.countItem (maxTreeNames);
     const auto name = ByteCursor::toText (in.takeTerminatedBy (zeroByte));
     ByteCursor::require (name.isNotEmpty());
     return name;

@@ -70,7 +70,11 @@ public:
 
     void skipAnyOf (std::string_view characters) { take (std::min (rest.find_first_not_of (characters), rest.size())); }
 
+    /** Counts something of which the bytes may hold only so many. */
+    void countItem (int limit) { require (++numItems <= limit); }
+
 private:
     std::string_view rest;
+    int numItems = 0;
 };
 } // namespace tarvik

@@ -13,6 +13,11 @@ namespace tarvik
 /** Anything nested deeper is refused. Our own documents have six levels at most. */
 inline constexpr int maxTreeDepth = 64;
 
+/** So is a document that names more elements and properties. JUCE keeps names in flat lists, and a few megabytes of
+    them would hang the host for minutes. A library in which every preset is a favourite has less than half as many.
+*/
+inline constexpr int maxTreeNames = 50000;
+
 /** Reads what ValueTree::writeToStream() writes. */
 juce::ValueTree readBinaryTree (std::string_view bytes);
 

@@ -38,6 +38,7 @@ bool skipDocumentType (ByteCursor& in)
 
 juce::String readName (ByteCursor& in)
 {
+    in.countItem (maxTreeNames);
     const auto name = ByteCursor::toText (in.takeUntilAnyOf (" \t\r\n=/>"));
     ByteCursor::require (juce::XmlElement::isValidXmlName (name));
     in.skipAnyOf (whitespace);

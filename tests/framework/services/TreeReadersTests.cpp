@@ -94,6 +94,23 @@ TEST (TreeReaders, HostileXmlIsRefused)
         EXPECT_FALSE (readXmlTree (xml).isValid()) << xml.substr (0, 40);
 }
 
+TEST (TreeReaders, AFloodOfNamesIsRefusedButTheLargestLibraryIsNot)
+{
+    constexpr int numProperties = 0x0a0000;
+    auto binary = "A\0\x03\0\0\x0a"s, xml = "<A"s;
+
+    for (int i = 0; i < numProperties; ++i)
+    {
+        const auto name = 'p' + std::to_string (i);
+        binary += name + "\0\0"s;
+        xml += ' ' + name + "=''";
+    }
+
+    EXPECT_FALSE (readBinaryTree (binary + '\0').isValid());
+    EXPECT_FALSE (readXmlTree (xml + "/>").isValid());
+    EXPECT_TRUE (readXmlTree ("<A>" + repeat ("<FAV id='x'/>", 11000) + "</A>").isValid());
+}
+
 // The sanitizers and the assertions are the judges here.
 TEST (TreeReaders, RandomDamageIsSurvived)
 {
