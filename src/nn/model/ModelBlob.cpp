@@ -81,9 +81,10 @@ void writeDescriptor (ByteWriter& writer, const ModelDescriptor& descriptor)
 
 bool isWithinLimits (const ModelDescriptor& shape) noexcept
 {
-    return shape.inputs >= 1 && shape.inputs <= ModelDescriptor::maxInputs  //
-           && shape.hidden >= 1 && shape.hidden <= ModelBlobData::maxHidden //
-           && shape.layers >= 1 && shape.layers <= ModelBlobData::maxLayers;
+    const auto fits = [] (int size, int limit) { return size >= 1 && size <= limit; };
+
+    return fits (shape.inputs, ModelDescriptor::maxInputs) && fits (shape.hidden, ModelBlobData::maxHidden)
+           && fits (shape.layers, ModelBlobData::maxLayers);
 }
 
 /** The header and the weights, deciphered. */
