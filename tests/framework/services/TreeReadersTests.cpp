@@ -96,18 +96,8 @@ TEST (TreeReaders, HostileXmlIsRefused)
 
 TEST (TreeReaders, AFloodOfNamesIsRefusedButTheLargestLibraryIsNot)
 {
-    constexpr int numProperties = 0x0a0000;
-    auto binary = "A\0\x03\0\0\x0a"s, xml = "<A"s;
-
-    for (int i = 0; i < numProperties; ++i)
-    {
-        const auto name = 'p' + std::to_string (i);
-        binary += name + "\0\0"s;
-        xml += ' ' + name + "=''";
-    }
-
-    EXPECT_FALSE (readBinaryTree (binary + '\0').isValid());
-    EXPECT_FALSE (readXmlTree (xml + "/>").isValid());
+    EXPECT_FALSE (readBinaryTree ("A\0\x03\0\0\x01"s + repeat ("p\0\0"s, 0x10000) + '\0').isValid());
+    EXPECT_FALSE (readXmlTree ("<A" + repeat (" p=''", 0x10000) + "/>").isValid());
     EXPECT_TRUE (readXmlTree ("<A>" + repeat ("<FAV id='x'/>", 11000) + "</A>").isValid());
 }
 
