@@ -17,13 +17,15 @@ public:
 
     //==============================================================================
     /** This instance's low-latency/CPU mode. */
-    tarvik::Field<bool> resampling { *this, "resampling", false, { tarvik::Scope::Session } };
+    tarvik::Field<bool> resampling { *this, "resampling", false, { .scope = tarvik::Scope::Session, .atomic = true } };
 
     /** A request rather than a setting: the processor answers true by clearing it and switching resampling on. */
     tarvik::Field<bool> quality { *this, "quality", false, { tarvik::Scope::Session } };
 
     /** Whether this instance leaves the low-latency/CPU mode while the host renders offline. */
-    tarvik::Field<bool> fullQualityExports { *this, "fullQualityExports", true, { tarvik::Scope::Session } };
+    tarvik::Field<bool> fullQualityExports {
+        *this, "fullQualityExports", true, { .scope = tarvik::Scope::Session, .atomic = true }
+    };
 
     /** What a new instance takes for resampling. */
     tarvik::Field<bool> lowLatencyModeDefault { *this, "lowLatencyModeDefault", false, { tarvik::Scope::AppConfig } };

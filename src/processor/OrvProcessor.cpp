@@ -1,0 +1,173 @@
+#include "processor/OrvProcessor.h"
+
+#include "framework/services/BuildInfo.h"
+#include "processor/OrvPresets.h"
+#include "processor/Parameters.h"
+
+namespace
+{
+tarvik::BusSpec makeBusSpec()
+{
+    using Set = juce::AudioChannelSet;
+    return { .supportedLayouts = { { Set::stereo(), Set::stereo() }, { Set::mono(), Set::mono() } } };
+}
+
+constexpr int configPollRateHz = 4;
+} // namespace
+
+OrvProcessor::OrvProcessor (const juce::File& dataFolderOverride)
+    : tarvik::Processor ("Orumel Rivod", makeBusSpec(), createParameterLayout(), "PARAMS", nullptr),
+      presetManager (state, makePresetSpec (dataFolderOverride)),
+      messageCenter (presetManager.spec.dataDirectory().getChildFile ("notices.xml"))
+{
+    for (auto& meter : inputMeters)
+        meter = meterFloorDb;
+
+    registerCommands();
+
+    bypassValue = parameters.getRawParameterValue (ParameterIds::bypass);
+    bypassParameter = parameters.getParameter (ParameterIds::bypass);
+    bypassFlags = &engageFader.flags;
+    inOutValue = parameters.getRawParameterValue (ParameterIds::inOut);
+    modeValue = parameters.getRawParameterValue (ParameterIds::mode);
+    driveValue = parameters.getRawParameterValue (ParameterIds::drive);
+    mixValue = parameters.getRawParameterValue (ParameterIds::mix);
+    outputValue = parameters.getRawParameterValue (ParameterIds::output);
+
+    state.attachParameters (parameters);
+    registerParameterTraits (state);
+
+    engine.setCurveFunctions ([this] (int mode, float drive) { return driveDbForMode (mode, drive); },
+                              [this] (int mode, float drive) { return makeupDbForMode (mode, drive); });
+
+    state.setAppConfigFile (presetManager.spec.dataDirectory().getChildFile ("config.xml"), configPollRateHz);
+    state.resampling.set (state.lowLatencyModeDefault.get());
+    state.fullQualityExports.set (state.fullQualityOffline.get());
+
+    messageCenter.offlineQuery = [this] { return isNonRealtime(); };
+    messageCenter.logger = [this] (const tarvik::Notice& notice)
+    {
+        diagLog.log ("notice sev=%d [%s] %s", static_cast<int> (notice.severity), notice.key.toRawUTF8(),
+                     notice.title.toRawUTF8());
+    };
+    state.onAppConfigWriteError = [this] (const juce::String& error)
+    {
+        messageCenter.report ({ .severity = tarvik::Notice::Severity::warning,
+                                .key = "appconfig-write",
+                                .title = "Settings not saved",
+                                .text = error,
+                                .policy = tarvik::Notice::Policy::oncePerProcess });
+    };
+
+    diagLog.log ("instance created v%s (%s)", tarvik::getBuildInfo().version.toRawUTF8(),
+                 juce::AudioProcessor::getWrapperTypeDescription (wrapperType));
+
+    presetManager.catalog.registerBank (makeFactoryPresets());
+    presetManager.catalog.registerBank (makeArtistPresets());
+    presetManager.spec.userPresetFolder().createDirectory();
+
+    if (wrapperType != wrapperType_AAX)
+        presetManager.loadDefaultPreset();
+
+    state.resampling.onChange = [this] (bool) { applyLowLatencyCpuMode(); };
+    state.fullQualityExports.onChange = [this] (bool) { applyLowLatencyCpuMode(); };
+    state.quality.onChange = [this] (bool on)
+    {
+        // A request, not a setting: it asks for the low-latency/CPU mode and is cleared at once.
+        if (on)
+        {
+            state.quality.set (false);
+            state.resampling.set (true);
+        }
+    };
+
+    selectNetworks();
+    setLatencySamples (estimateLatency());
+}
+
+OrvProcessor::~OrvProcessor()
+{
+    removeCommands();
+    lifetimeToken.revoke();
+    state.stopCallbacks();
+}
+
+//==============================================================================
+void OrvProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    int latency = 0;
+
+    {
+        const juce::ScopedLock configuring (configLock);
+
+        tarvik::Processor::prepareToPlay (sampleRate, samplesPerBlock);
+
+        const auto changed = ! prepared || sampleRate != hostRate || samplesPerBlock != maxBlockSize;
+        maxBlockSize = samplesPerBlock;
+        hostRate = sampleRate;
+        prepared = true;
+        numChannels = std::max ({ getTotalNumInputChannels(), getTotalNumOutputChannels(), 1 });
+
+        const auto* input = getBus (true, 0);
+        const auto* output = getBus (false, 0);
+        monoInput = input != nullptr && output != nullptr && input->getNumberOfChannels() == 1
+                    && output->getNumberOfChannels() > 1;
+
+        latency = reconfigureEngine();
+
+        outputGain.reset (sampleRate, std::max (outputRampMs, 0.0f) * 0.001);
+        outputGain.setCurrentAndTargetValue (outputGain.getTargetValue());
+
+        meterCount = std::min (std::max (getTotalNumInputChannels(), 1), maxMeters);
+
+        for (auto& meter : inputMeters)
+            meter = meterFloorDb;
+
+        if (meterBuffer.getNumChannels() != numChannels || meterBuffer.getNumSamples() != samplesPerBlock)
+            meterBuffer.setSize (numChannels, samplesPerBlock);
+
+        if (changed)
+            diagLog.log ("prepare sr=%.0f block=%d in=%d out=%d latency=%d", sampleRate, samplesPerBlock,
+                         getTotalNumInputChannels(), getTotalNumOutputChannels(), latency);
+    }
+
+    // Outside the locks: the host may prepare again from inside this call.
+    setLatencySamples (latency);
+}
+
+void OrvProcessor::setNonRealtime (bool isNonRealtime) noexcept
+{
+    const auto wasNonRealtime = isRenderingNonRealtime();
+    tarvik::Processor::setNonRealtime (isNonRealtime);
+
+    if (isNonRealtime == wasNonRealtime || ! state.resampling.getLockFree())
+        return;
+
+    // Hosts tell us from inside the audio callback. Going offline switches at once, so that the bounce is right from
+    // its first sample and nobody waits for it; the way back is left to the message thread, since building networks
+    // here would hold up real-time audio.
+    if (isNonRealtime)
+        applyLowLatencyCpuMode();
+    else
+        lifetimeToken.post ([this] { applyLowLatencyCpuMode(); });
+}
+
+bool OrvProcessor::isLowLatencyEngaged() const noexcept
+{
+    return state.resampling.getLockFree() && ! (isRenderingNonRealtime() && state.fullQualityExports.getLockFree());
+}
+
+juce::AudioProcessorEditor* OrvProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
+void OrvProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    state.writeSession (destination);
+}
+
+void OrvProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    state.readSession (data, sizeInBytes);
+}
