@@ -28,3 +28,20 @@ target_compile_definitions(orv_juce PRIVATE
 
 target_compile_definitions(orv_juce INTERFACE $<TARGET_PROPERTY:orv_juce,COMPILE_DEFINITIONS>)
 target_include_directories(orv_juce SYSTEM INTERFACE $<TARGET_PROPERTY:orv_juce,INCLUDE_DIRECTORIES>)
+
+# orv_add_juce_library(<name> DEFINITIONS <definition>...)
+# Another static JUCE, built as orv_juce is but with more of it switched on. A test that loads the built plug-in needs
+# plug-in hosting, which the plug-in itself must not carry. A target links either this or orv_juce, never both.
+function(orv_add_juce_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "DEFINITIONS")
+
+    add_library(${name} STATIC)
+
+    get_target_property(libraries orv_juce LINK_LIBRARIES)
+    get_target_property(definitions orv_juce COMPILE_DEFINITIONS)
+    target_link_libraries(${name} PRIVATE ${libraries})
+    target_compile_definitions(${name} PRIVATE ${definitions} ${ARG_DEFINITIONS})
+
+    target_compile_definitions(${name} INTERFACE $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
+    target_include_directories(${name} SYSTEM INTERFACE $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
+endfunction()

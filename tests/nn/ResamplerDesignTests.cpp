@@ -209,7 +209,7 @@ TEST (MinimumPhase, KeepsTheMagnitudeAndMovesTheEnergyForward)
     ASSERT_EQ (minimum.size(), linear.size());
 
     // The magnitude within 0.01 dB over the pass band, which ends at 0.2275; the stop band from 0.25 on as deep as
-    // the spec asks, less what the cepstrum's aliasing and the truncation to the same length cost.
+    // its ResamplerSpec asks, less what the cepstrum's aliasing and the truncation to the same length cost.
     for (double f = 0.0; f <= 0.5; f += 1.0 / 512.0)
     {
         const auto magnitude = std::abs (responseAt (minimum, f));

@@ -4,6 +4,7 @@
 #include "processor/engine/NetworkDescriptor.h"
 #include "ProcessorFixture.h"
 #include "support/AllocationCounter.h"
+#include "support/LockCounter.h"
 #include "support/Threads.h"
 
 #include <gmock/gmock.h>
@@ -97,8 +98,12 @@ TEST (AudioRoad, TheWetPathIsThePlainChainAtTheEngineRate)
     }
 }
 
-TEST (AudioRoad, NothingAllocatesWhateverTheHostAndTheUserDo)
+TEST (AudioRoad, NothingAllocatesOrWaitsWhateverTheHostAndTheUserDo)
 {
+    // The counter sees a lock that is free, which never waits, as well as one that would.
+    const juce::CriticalSection lock;
+    ASSERT_EQ (countMutexLocks ([&] { const juce::ScopedLock locked (lock); }), canCountLocks() ? 1u : 0u);
+
     for (const auto rate : { 44100.0, 48000.0, 96000.0 })
     {
         ProcessorFixture instance;
@@ -106,12 +111,13 @@ TEST (AudioRoad, NothingAllocatesWhateverTheHostAndTheUserDo)
 
         auto sound = instance.copies (sine (512, 440.0, rate, 0.5f));
         auto silence = instance.copies (std::vector<float> (512, 0.0f));
-        std::size_t allocations = 0;
+        std::size_t allocations = 0, locks = 0;
 
         const auto block = [&] (auto& signal, int blockSize)
         {
             auto copy = signal;
-            allocations += countAllocations ([&] { instance.render (copy, blockSize); });
+            locks +=
+                countMutexLocks ([&] { allocations += countAllocations ([&] { instance.render (copy, blockSize); }); });
         };
 
         for (int round = 0; round < 40; ++round)
@@ -129,6 +135,11 @@ TEST (AudioRoad, NothingAllocatesWhateverTheHostAndTheUserDo)
         }
 
         EXPECT_EQ (allocations, 0u) << rate;
+
+        if (canCountLocks())
+        {
+            EXPECT_EQ (locks, 0u) << rate;
+        }
     }
 }
 

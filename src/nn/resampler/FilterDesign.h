@@ -87,7 +87,7 @@ struct PrototypeShape
     bool operator== (const PrototypeShape&) const = default;
 };
 
-/** The rates must be usable and the spec within its ranges. */
+/** The rates must be usable and the ResamplerSpec within its ranges. */
 PrototypeShape prototypeShapeFor (double inRate, double outRate, const ResamplerSpec&) noexcept;
 
 /** The low-pass before it is delayed and split, and its own delay in upsampled samples. */
@@ -104,9 +104,10 @@ struct KaiserPrototype
 KaiserPrototype designKaiserPrototype (const PrototypeShape&);
 
 /** The whole design, once per prepare: the rate ratio, a Kaiser-windowed sinc at the upsampled rate whose transition
-    band ends at the lower Nyquist frequency, made minimum phase when the spec says so, delayed by extraDelay zero
-    taps, and split into branches of unity DC gain. The empty design apart from L and M, when L is above maxUpFactor
-    or the prototype would be longer than maxPrototypeLength. The rates must be usable and the spec within its ranges.
+    band ends at the lower Nyquist frequency, made minimum phase when the ResamplerSpec says so, delayed by extraDelay
+    zero taps, and split into branches of unity DC gain. The empty design apart from L and M, when L is above
+    maxUpFactor or the prototype would be longer than maxPrototypeLength. The rates must be usable and the ResamplerSpec
+    within its ranges.
 */
 PolyphaseDesign designKaiserLowpass (double inRate, double outRate, const ResamplerSpec& spec, int extraDelay);
 

@@ -119,29 +119,8 @@ bool PolyphaseStage::prepare (double inRate,
                               int maxBlockSizeToUse,
                               int numChannelsToUse,
                               const ResamplerSpec& spec,
-                              int extraDelay)
-{
-    return prepareWith (inRate, outRate, maxBlockSizeToUse, numChannelsToUse, spec, extraDelay, {});
-}
-
-bool PolyphaseStage::prepare (double inRate,
-                              double outRate,
-                              int maxBlockSizeToUse,
-                              int numChannelsToUse,
-                              const ResamplerSpec& spec,
                               int extraDelay,
                               const KaiserPrototype& prototype)
-{
-    return prepareWith (inRate, outRate, maxBlockSizeToUse, numChannelsToUse, spec, extraDelay, prototype);
-}
-
-bool PolyphaseStage::prepareWith (double inRate,
-                                  double outRate,
-                                  int maxBlockSizeToUse,
-                                  int numChannelsToUse,
-                                  const ResamplerSpec& spec,
-                                  int extraDelay,
-                                  const KaiserPrototype& prototype)
 {
     // A failure leaves nothing of an earlier preparation behind.
     *this = {};

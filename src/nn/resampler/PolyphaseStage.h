@@ -22,18 +22,15 @@ public:
         factor above maxUpFactor, or a filter or block too long to be counted in an int.
         @param maxBlockSize  the most input samples that one process() call will be given
         @param extraDelay    zero taps put ahead of the filter, in samples of the upsampled rate
+        @param prototype     used in place of a new design when it has the shape that this stage needs
     */
-    bool prepare (
-        double inRate, double outRate, int maxBlockSize, int numChannels, const ResamplerSpec& spec, int extraDelay);
-
-    /** The same, taking the prototype from the one given when it has the shape that this stage needs. */
     bool prepare (double inRate,
                   double outRate,
                   int maxBlockSize,
                   int numChannels,
                   const ResamplerSpec& spec,
                   int extraDelay,
-                  const KaiserPrototype& prototype);
+                  const KaiserPrototype& prototype = {});
 
     /** Resamples numSamples (0 ... maxBlockSize) of every channel and returns how many samples it wrote to each
         output, at most getMaxOutputSamples (numSamples). A bypassed stage copies, and its outputs may be its inputs.
@@ -54,14 +51,6 @@ public:
     bool isBypassed() const noexcept { return bypass; }
 
 private:
-    bool prepareWith (double inRate,
-                      double outRate,
-                      int maxBlockSize,
-                      int numChannels,
-                      const ResamplerSpec& spec,
-                      int extraDelay,
-                      const KaiserPrototype& prototype);
-
     PolyphaseDesign design;
     bool bypass = false;
 

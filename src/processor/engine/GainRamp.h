@@ -21,6 +21,9 @@ public:
         setCurrentAndTargetValue (target);
     }
 
+    /** The length of later ramps, leaving the one that is running as it is. */
+    void setRampLength (int numSteps) noexcept { stepsToTarget = numSteps; }
+
     void setCurrentAndTargetValue (float value) noexcept
     {
         current = target = value;

@@ -102,7 +102,12 @@ void OrvEngine::processChannel (int channel, float* samples, int numSamples, boo
         mix = share;
 
         if (fadeAtStart > 0)
+        {
             crossfadeRemaining = std::max (crossfadeRemaining - numSamples, 0);
+
+            if (crossfadeRemaining == 0)
+                setCurveRampLength (curveRampSteps);
+        }
     }
 }
 
@@ -214,11 +219,11 @@ void OrvEngine::resetRamps() noexcept
 {
     constexpr double curveRampMs = 2.0;
     const auto driveSteps = stepsFor (static_cast<double> (gainRampMs), rate);
-    const auto gainSteps = driveCurve ? stepsFor (curveRampMs, rate) : driveSteps;
+    curveRampSteps = driveCurve ? stepsFor (curveRampMs, rate) : driveSteps;
 
     driveValue.reset (driveSteps);
-    driveGain.reset (gainSteps);
-    makeupGain.reset (gainSteps);
+    driveGain.reset (curveRampSteps);
+    makeupGain.reset (curveRampSteps);
     mix.reset (stepsFor (static_cast<double> (mixRampMs), rate));
 }
 
@@ -242,6 +247,7 @@ void OrvEngine::resetState() noexcept
 
     std::fill (gatedFlags.begin(), gatedFlags.end(), std::uint8_t { 0 });
     crossfadeRemaining = 0;
+    setCurveRampLength (curveRampSteps);
     hasProcessed = false;
 
     dcBlocker.reset();
@@ -275,6 +281,16 @@ void OrvEngine::setMode (int mode) noexcept
     // Straight after a reset there is nothing to fade from.
     crossfadeRemaining = hasProcessed ? crossfadeLength : 0;
     std::fill (gatedFlags.begin(), gatedFlags.end(), std::uint8_t { 0 });
+
+    // Each mode has its own drive and makeup curves. Their gains move over the whole crossfade, for in a 2 ms ramp
+    // the change of level would bend the waveform as much as a click.
+    setCurveRampLength (crossfadeRemaining > 0 ? std::max (crossfadeLength, curveRampSteps) : curveRampSteps);
+}
+
+void OrvEngine::setCurveRampLength (int numSteps) noexcept
+{
+    driveGain.setRampLength (numSteps);
+    makeupGain.setRampLength (numSteps);
 }
 
 void OrvEngine::setDriveTarget (float drive) noexcept

@@ -127,6 +127,7 @@ private:
     void resetNetworkDelays (int network) noexcept;
     int networkDelayLength (int network) const noexcept;
     float curveGain (const CurveFunction&, float drive) const noexcept;
+    void setCurveRampLength (int numSteps) noexcept;
 
     // Configuration
     DescriptorLookup descriptorFor;
@@ -162,6 +163,7 @@ private:
     bool hasProcessed = false;
     std::vector<SampleDelay> dryDelay;
     GainRamp driveGain { 1.0f }, makeupGain { 1.0f };
+    int curveRampSteps = 0; ///< Of the drive and makeup gains, but during a mode crossfade.
     Linear mix { 0.5f }, driveValue { 0.5f };
     DcBlocker dcBlocker;
     SaturationStage saturation;

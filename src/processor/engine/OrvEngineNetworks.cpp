@@ -175,6 +175,7 @@ bool OrvEngine::swapConfig (NetworkConfig& config) noexcept
 
     std::fill (gatedFlags.begin(), gatedFlags.end(), std::uint8_t { 0 });
     crossfadeRemaining = 0;
+    setCurveRampLength (curveRampSteps);
     return true;
 }
 

@@ -1,0 +1,64 @@
+#include "host/FreshHome.h"
+#include "host/HostedPlugin.h"
+#include "host/Signals.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+using test::FreshHome;
+using test::HostedPlugin;
+
+/** A quarter of a second of silence, in which the controls settle, then a voice stand-in: a sine with noise on it, so
+    that the networks and the saturation have work to do.
+*/
+juce::AudioBuffer<float> voice (int channels, double sampleRate)
+{
+    const auto lead = static_cast<int> (sampleRate / 4);
+    return test::toneAfterSilence (channels, lead, lead + static_cast<int> (sampleRate / 2), sampleRate);
+}
+
+float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    auto largest = 0.0f;
+
+    for (int c = 0; c < a.getNumChannels(); ++c)
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            largest = std::max (largest, std::abs (a.getSample (c, i) - b.getSample (c, i)));
+
+    return largest;
+}
+} // namespace
+
+TEST (BlockSize, TheSoundDoesNotDependOnIt)
+{
+    // Each render is prepared for its largest block, as a host prepares again when its buffer size changes. The
+    // engine, the filters and the dry delay all run sample by sample, so the sound is the same to the bit.
+    const std::vector<std::vector<int>> blockSizes { { 512 }, { 64 }, { 1000 }, { 1, 999, 17, 512, 300, 2, 128, 3 } };
+
+    for (const auto tier : { FreshHome::NewInstances::standardTier, FreshHome::NewInstances::lowLatencyTier })
+        for (const auto sampleRate : { 44100.0, 48000.0 })
+            for (const auto channels : { 1, 2 })
+            {
+                const auto input = voice (channels, sampleRate);
+                std::vector<juce::AudioBuffer<float>> outputs;
+
+                for (const auto& sizes : blockSizes)
+                {
+                    const FreshHome home (tier);
+                    HostedPlugin plugin ({ .sampleRate = sampleRate,
+                                           .maxBlockSize = *std::ranges::max_element (sizes),
+                                           .channels = channels });
+                    plugin.set ("drive", 0.8f);
+                    plugin.set ("mix", 0.7f);
+                    plugin.set ("output", 0.6f);
+                    outputs.push_back (plugin.render (input, sizes));
+                }
+
+                for (size_t i = 1; i < outputs.size(); ++i)
+                    EXPECT_EQ (largestDifference (outputs[0], outputs[i]), 0.0f)
+                        << sampleRate << " Hz, " << channels << " channels, "
+                        << (tier == FreshHome::NewInstances::lowLatencyTier ? "low-latency" : "standard")
+                        << " tier, blocks of " << blockSizes[i][0] << (blockSizes[i].size() > 1 ? ", ..." : "");
+            }
+}
