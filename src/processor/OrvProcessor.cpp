@@ -82,7 +82,8 @@ OrvProcessor::OrvProcessor (const juce::File& dataFolderOverride)
     };
 
     selectNetworks();
-    setLatencySamples (estimateLatency());
+    latestLatency = estimateLatency();
+    reportLatency();
 }
 
 OrvProcessor::~OrvProcessor()
@@ -95,8 +96,6 @@ OrvProcessor::~OrvProcessor()
 //==============================================================================
 void OrvProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
-    int latency = 0;
-
     {
         const juce::ScopedLock configuring (configLock);
 
@@ -113,7 +112,8 @@ void OrvProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
         monoInput = input != nullptr && output != nullptr && input->getNumberOfChannels() == 1
                     && output->getNumberOfChannels() > 1;
 
-        latency = reconfigureEngine();
+        const auto latency = reconfigureEngine();
+        latestLatency = latency;
 
         outputGain.reset (sampleRate, std::max (outputRampMs, 0.0f) * 0.001);
         outputGain.setCurrentAndTargetValue (outputGain.getTargetValue());
@@ -131,8 +131,15 @@ void OrvProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
                          getTotalNumInputChannels(), getTotalNumOutputChannels(), latency);
     }
 
-    // Outside the locks: the host may prepare again from inside this call.
-    setLatencySamples (latency);
+    reportLatency();
+}
+
+void OrvProcessor::reportLatency()
+{
+    // Outside the configuration lock, since a host may prepare again from inside this call; and always the latest
+    // figure, whichever of two configurations gets here last.
+    const juce::ScopedLock reporting (latencyReportLock);
+    setLatencySamples (latestLatency);
 }
 
 void OrvProcessor::setNonRealtime (bool isNonRealtime) noexcept

@@ -77,7 +77,7 @@ public:
 
 private:
     // OrvProcessorConfig.cpp
-    // These return the latency to report to the host, which their callers do once the locks are released.
+    // These return the latency to report to the host, which their callers do once the configuration lock is released.
     void selectNetworks();
     int estimateLatency();
     int updateLatency (double rate);
@@ -87,6 +87,7 @@ private:
     void noteEngineAvailability (bool resamplerReady);
     int latencyFor (double rate, const nn::ResamplerSpec&) const;
     void logEngineConfiguration (int latency);
+    void reportLatency();
 
     // OrvProcessorAudio.cpp
     void applyTestTone (juce::AudioBuffer<float>&) noexcept;
@@ -137,6 +138,10 @@ private:
 
     /** Serialises the configuration: prepares, tier switches and latency estimates. */
     juce::CriticalSection configLock;
+
+    /** The latency of the newest configuration, and the lock under which it is told to the host. */
+    std::atomic<int> latestLatency { 0 };
+    juce::CriticalSection latencyReportLock;
 
     /** Last, so that it is revoked before anything that a posted switch would touch is destroyed. */
     tarvik::LifetimeToken lifetimeToken;

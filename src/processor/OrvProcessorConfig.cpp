@@ -149,7 +149,7 @@ void OrvProcessor::applyLowLatencyCpuMode()
         if (! prepared)
         {
             selectNetworks();
-            latencyToReport = estimateLatency();
+            latencyToReport = latestLatency = estimateLatency();
         }
         else if (lowCpu != lowCpuApplied)
         {
@@ -174,14 +174,14 @@ void OrvProcessor::applyLowLatencyCpuMode()
                     resamplerSettings = settings;
                     lowCpuApplied = lowCpu;
                     noteEngineAvailability (resamplerReady);
-                    latencyToReport = updateLatency (hostRate);
+                    latencyToReport = latestLatency = updateLatency (hostRate);
                     engageFader.setDelay (latencyToReport);
                     logEngineConfiguration (latencyToReport);
                 }
                 else
                 {
                     // The set was built for another layout than the engine now has.
-                    latencyToReport = reconfigureEngine();
+                    latencyToReport = latestLatency = reconfigureEngine();
                 }
             }
 
@@ -191,9 +191,8 @@ void OrvProcessor::applyLowLatencyCpuMode()
         }
     }
 
-    // Outside the locks: a host may prepare again from inside this call.
     if (latencyToReport >= 0)
-        setLatencySamples (latencyToReport);
+        reportLatency();
 }
 
 void OrvProcessor::logEngineConfiguration (int latency)
