@@ -1,6 +1,6 @@
 // Turns a network in JSON into the enciphered blob that the plug-in embeds.
 
-#include "NetworkJson.h"
+#include "modelpacker/NetworkJson.h"
 
 #include <bit>
 #include <cstdlib>

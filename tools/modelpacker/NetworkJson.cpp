@@ -1,4 +1,4 @@
-#include "NetworkJson.h"
+#include "modelpacker/NetworkJson.h"
 
 #include <nlohmann/json.hpp>
 

@@ -149,7 +149,10 @@ void OrvEngine::runNetworks (int channel, int numSamples, int fadeAtStart) noexc
 
         for (int i = 0, remaining = fadeAtStart; i < numSamples && remaining > 0; ++i, --remaining)
         {
-            const auto w = 1.0f - static_cast<float> (remaining) / length;
+            // A raised cosine, whose slope is zero where the fade starts and ends: the two modes' outputs differ in
+            // shape, and a straight line from one to the other would bend the waveform at both ends.
+            const auto position = 1.0f - static_cast<float> (remaining) / length;
+            const auto w = 0.5f - 0.5f * std::cos (juce::MathConstants<float>::pi * position);
             const auto at = static_cast<size_t> (i);
             networkOutput[at] = (1.0f - w) * previousOutput[at] + w * networkOutput[at];
         }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ReferenceSound.h"
+
+#include <filesystem>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace trainer
+{
+constexpr double trainingRate = 96000.0;
+
+/** Recordings at the training rate, each with the level of its voiced part. */
+struct Recording
+{
+    std::string speaker;
+    std::vector<float> samples;
+    double activeRms = 0.0; ///< The RMS of the samples within 40 dB of the peak.
+};
+
+/** Reads a mono WAV file of 16-bit or 32-bit float samples. Throws if it cannot. */
+std::vector<float> readWav (const std::filesystem::path&);
+
+/** Writes 32-bit float samples. */
+void writeWav (const std::filesystem::path&, std::span<const float> samples, double sampleRate);
+
+/** Every WAV file below folder/<speaker>/, sorted by path, split into the speakers that may be learnt from and those
+ * kept back. */
+struct Corpus
+{
+    std::vector<Recording> training, heldOut;
+
+    static Corpus load (const std::filesystem::path& folder, const std::vector<std::string>& heldOutSpeakers);
+};
+
+/** What a segment of a training sequence is made of. */
+enum class SegmentKind
+{
+    voice,
+    vowel,
+    tone,
+    noise,
+    silence,
+    abuse
+};
+
+/** An endless training sequence for one lane: segments of voice, synthetic vowels, tones and noise at levels from
+    -80 to +3 dBFS RMS, with a little silence and a little abuse (DC, squares, up to +26 dBFS), and the reference
+    sound's answer to it. Each stream has its own random generator, so a run is the same from the same seed.
+    One thread per stream; the corpus is only read. */
+class TrainingStream
+{
+public:
+    TrainingStream (const Corpus&, const SoundSettings&, std::uint64_t seed);
+
+    /** The next samples of input and target. */
+    void next (std::span<float> input, std::span<float> target);
+
+private:
+    void startSegment();
+    void renderVoice();
+    void renderVowel();
+    void renderTone();
+    void renderNoise();
+    void renderAbuse();
+    double uniform (double low, double high) { return std::uniform_real_distribution (low, high) (random); }
+    double logUniform (double low, double high);
+    int samplesFor (double lowSeconds, double highSeconds);
+
+    const Corpus& corpus;
+    ReferenceSound reference;
+    std::mt19937_64 random;
+    std::vector<float> segment; ///< The segment under way, at its level.
+    size_t position = 0;
+};
+
+/** The RMS of the samples within 40 dB of the peak: the level of a recording that has pauses. */
+double activeRmsOf (std::span<const float>);
+
+double dbToGain (double db) noexcept;
+double rmsOf (std::span<const float>) noexcept;
+} // namespace trainer
