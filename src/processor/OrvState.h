@@ -16,7 +16,7 @@ public:
     ~OrvState() override;
 
     //==============================================================================
-    /** This instance's low-latency/CPU mode. */
+    /** This instance's low-latency/CPU mode. With fullQualityExports, read lock-free wherever the tier is decided. */
     tarvik::Field<bool> resampling { *this, "resampling", false, { .scope = tarvik::Scope::Session, .atomic = true } };
 
     /** A request rather than a setting: the processor answers true by clearing it and switching resampling on. */

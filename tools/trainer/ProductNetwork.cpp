@@ -92,4 +92,15 @@ float ProductNetwork::largestStateValue() const
 
     return largest;
 }
+
+std::vector<nn::CpuLevel> buildsOfThisProcessor()
+{
+    std::vector<nn::CpuLevel> levels;
+
+    for (const auto level : { nn::CpuLevel::Sse2, nn::CpuLevel::Avx, nn::CpuLevel::Avx2, nn::CpuLevel::Avx512 })
+        if (level <= nn::cpuLevel())
+            levels.push_back (level);
+
+    return levels;
+}
 } // namespace trainer

@@ -43,4 +43,7 @@ private:
     nn::ModelSnapshot restingState;
     float silenceOutput = 0.0f;
 };
+
+/** Every build of the network library that this processor can run, the baseline first. */
+std::vector<nn::CpuLevel> buildsOfThisProcessor();
 } // namespace trainer

@@ -26,17 +26,6 @@ struct Sound
 
 const std::array sounds { Sound { "rec", recSound(), false }, Sound { "mod", modSound(), true } };
 
-std::vector<nn::CpuLevel> buildsOfThisProcessor()
-{
-    std::vector<nn::CpuLevel> levels;
-
-    for (const auto level : { nn::CpuLevel::Sse2, nn::CpuLevel::Avx, nn::CpuLevel::Avx2, nn::CpuLevel::Avx512 })
-        if (level <= nn::cpuLevel())
-            levels.push_back (level);
-
-    return levels;
-}
-
 std::string number (double value, int decimals = 1)
 {
     std::ostringstream text;

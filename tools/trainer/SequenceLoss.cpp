@@ -40,6 +40,18 @@ std::vector<double> deEmphasisedGradient (const std::vector<double>& gradient)
     return result;
 }
 
+/** Takes out of the vector its part along a direction of unit length. */
+void removeComponent (std::vector<double>& vector, const std::vector<double>& direction)
+{
+    auto dot = 0.0;
+
+    for (size_t i = 0; i < vector.size(); ++i)
+        dot += vector[i] * direction[i];
+
+    for (size_t i = 0; i < vector.size(); ++i)
+        vector[i] -= dot * direction[i];
+}
+
 /** The error less its least-squares fit by the target, the target's slope and a constant. */
 std::vector<double> unexplainedPart (const std::vector<double>& error, const std::vector<double>& target)
 {
@@ -56,15 +68,7 @@ std::vector<double> unexplainedPart (const std::vector<double>& error, const std
     {
         for (int pass = 0; pass < 2; ++pass)
             for (const auto& earlier : orthonormal)
-            {
-                auto dot = 0.0;
-
-                for (size_t i = 0; i < n; ++i)
-                    dot += vector[i] * earlier[i];
-
-                for (size_t i = 0; i < n; ++i)
-                    vector[i] -= dot * earlier[i];
-            }
+                removeComponent (vector, earlier);
 
         if (const auto norm = std::sqrt (energyOf (vector)); norm > 1.0e-12)
         {
@@ -78,15 +82,7 @@ std::vector<double> unexplainedPart (const std::vector<double>& error, const std
     auto remainder = error;
 
     for (const auto& direction : orthonormal)
-    {
-        auto dot = 0.0;
-
-        for (size_t i = 0; i < n; ++i)
-            dot += remainder[i] * direction[i];
-
-        for (size_t i = 0; i < n; ++i)
-            remainder[i] -= dot * direction[i];
-    }
+        removeComponent (remainder, direction);
 
     return remainder;
 }

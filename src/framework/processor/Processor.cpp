@@ -39,15 +39,10 @@ void Processor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
     prepareBypassDelays (std::max (getTotalNumOutputChannels(), 1),
                          std::max (static_cast<int> (std::ceil (sampleRate)), 1));
-    resetBlockTiming();
-    preparedBlockSize = std::max (samplesPerBlock, 0);
-    preparedSampleRate = sampleRate;
-}
-
-void Processor::resetBlockTiming() noexcept
-{
     previousBlockEndMs = noBlockYet;
     hostPrepared = true;
+    preparedBlockSize = std::max (samplesPerBlock, 0);
+    preparedSampleRate = sampleRate;
 }
 
 void Processor::prepareBypassDelays (int lines, int maxDelay)

@@ -55,9 +55,6 @@ protected:
     /** Sizes the bypass delay lines: this many lines of up to maxDelay samples. Not for the audio thread. */
     void prepareBypassDelays (int lines, int maxDelay);
 
-    /** The reset that every prepare does. */
-    void resetBlockTiming() noexcept;
-
     /** Whether the host renders offline. Any thread. */
     bool isRenderingNonRealtime() const noexcept { return nonRealtime.load (std::memory_order_relaxed); }
 

@@ -44,7 +44,6 @@ public:
     /** After the engine, on the block's output. */
     void mix (float* const* output, int numChannels, int numSamples) noexcept;
 
-    bool isFullyDry() const noexcept { return fullyDry; }
     int getNumChannels() const noexcept { return static_cast<int> (channels.size()); }
 
 private:

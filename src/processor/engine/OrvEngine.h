@@ -101,8 +101,6 @@ public:
     EngineTier getTier() const noexcept { return tier; }
     double getRate() const noexcept { return rate; }
     int getNumChannels() const noexcept { return channels; }
-    int getMaxBlockSize() const noexcept { return maxBlock; }
-    int getActiveNetwork() const noexcept { return activeNetwork; }
 
     /** Whether the network has one holder per channel. */
     bool hasHolders (int network) const noexcept;

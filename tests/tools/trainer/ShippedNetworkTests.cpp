@@ -41,17 +41,6 @@ ProductNetwork load (const Network& network, nn::CpuLevel level = nn::cpuLevel()
     return ProductNetwork::load (std::filesystem::path (NETWORK_FOLDER) / network.file, level);
 }
 
-std::vector<nn::CpuLevel> everyBuild()
-{
-    std::vector<nn::CpuLevel> levels;
-
-    for (const auto level : { nn::CpuLevel::Sse2, nn::CpuLevel::Avx, nn::CpuLevel::Avx2, nn::CpuLevel::Avx512 })
-        if (level <= nn::cpuLevel())
-            levels.push_back (level);
-
-    return levels;
-}
-
 const char* nameOf (nn::CpuLevel level)
 {
     switch (level)
@@ -156,7 +145,7 @@ TEST_P (EveryBuild, NetworksFallSilentWithinASecondAfterAbuse)
 
 INSTANTIATE_TEST_SUITE_P (ShippedNetworks,
                           EveryBuild,
-                          testing::ValuesIn (everyBuild()),
+                          testing::ValuesIn (buildsOfThisProcessor()),
                           [] (const auto& build) { return std::string (nameOf (build.param)); });
 
 TEST (ShippedNetworks, DistortAsMuchAsTheirSoundAsks)
