@@ -27,11 +27,11 @@ struct Network
     double highestAliasingDb = -58.0;  ///< For a sine of 9.1 kHz at -6 dBFS.
 };
 
-// The goals are 0.5 % and -58 dBc. Two small networks fall short of one of them, by the margins given here; the
-// tests hold them to what they reach, so that a retrained set may be no worse.
+// The goals are 0.5 % and -58 dBc. The small Mod network falls short of the second, by the margin given here; the
+// test holds it to what it reaches, so that a retrained set may be no worse.
 const Network networks[] {
     { "rec-large.json", recSound(), false, 24 },
-    { "rec-small.json", recSound(), false, 16, 0.55 },
+    { "rec-small.json", recSound(), false, 16 },
     { "mod-large.json", modSound(), true, 24 },
     { "mod-small.json", modSound(), true, 16, 0.5, -54.0 },
 };
