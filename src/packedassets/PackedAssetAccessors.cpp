@@ -1,0 +1,30 @@
+#include "packedassets/PackedAssetAccessors.h"
+
+namespace tarvik::packedassets
+{
+juce::MemoryBlock getMemoryBlock (const PackedAssetSource& source, std::string_view name)
+{
+    const auto bytes = source.readEntry (name);
+    return bytes ? juce::MemoryBlock (bytes->data(), bytes->size()) : juce::MemoryBlock();
+}
+
+juce::String getString (const PackedAssetSource& source, std::string_view name)
+{
+    const auto bytes = source.readEntry (name);
+
+    if (! bytes)
+        return {};
+
+    return juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes->data()), static_cast<int> (bytes->size()));
+}
+
+juce::Image getImage (const PackedAssetSource& source, std::string_view name)
+{
+    const auto bytes = source.readEntry (name);
+
+    if (! bytes)
+        return {};
+
+    return juce::ImageFileFormat::loadFrom (bytes->data(), bytes->size());
+}
+} // namespace tarvik::packedassets

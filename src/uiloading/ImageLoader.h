@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace TarvikLabs::UILoading
+{
+/** Where the layout and its components get their pictures and texts from, by name. A missing image comes back null and
+    a missing text empty; a sequence holds the frames that loaded, in order, the missing ones left out. Message thread;
+    the calls block until their result is ready.
+*/
+struct ImageLoader
+{
+    virtual ~ImageLoader() = default;
+
+    virtual juce::Image loadImage (const juce::String& name) = 0;
+
+    /** prefix + name + suffix, for each name. */
+    virtual juce::OwnedArray<juce::Image>
+    loadImageSequence (const juce::String& prefix, const juce::StringArray& names, const juce::String& suffix) = 0;
+
+    /** prefix + the frame number in plain decimal + suffix, for each number. */
+    virtual juce::OwnedArray<juce::Image> loadImageSequence (const juce::String& prefix,
+                                                             const juce::Array<int>& frameNumbers,
+                                                             const juce::String& suffix) = 0;
+
+    /** The frame numbers 0 to count - 1. */
+    virtual juce::OwnedArray<juce::Image>
+    loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix) = 0;
+
+    virtual juce::String loadText (const juce::String& name) = 0;
+};
+} // namespace TarvikLabs::UILoading

@@ -1,0 +1,108 @@
+#include "uiloading/PackedAssetImageLoader.h"
+
+#include "uiloading/ImageDecoding.h"
+#include "uiloading/ImageLoadingThreadPools.h"
+#include "uiloading/ImageSequenceNames.h"
+
+namespace TarvikLabs::UILoading
+{
+PackedAssetImageLoader::PackedAssetImageLoader (std::shared_ptr<tarvik::packedassets::PackedAssetSource> sourceToUse)
+    : source (std::move (sourceToUse))
+{
+}
+
+juce::Image PackedAssetImageLoader::loadImage (const juce::String& name)
+{
+    return loadImageFromSource (name);
+}
+
+juce::OwnedArray<juce::Image> PackedAssetImageLoader::loadImageSequence (const juce::String& prefix,
+                                                                         const juce::StringArray& names,
+                                                                         const juce::String& suffix)
+{
+    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, names, suffix));
+}
+
+juce::OwnedArray<juce::Image> PackedAssetImageLoader::loadImageSequence (const juce::String& prefix,
+                                                                         const juce::Array<int>& frameNumbers,
+                                                                         const juce::String& suffix)
+{
+    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, frameNumbers, suffix));
+}
+
+juce::OwnedArray<juce::Image>
+PackedAssetImageLoader::loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix)
+{
+    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, makeFrameNumbers (count), suffix));
+}
+
+juce::String PackedAssetImageLoader::loadText (const juce::String& name)
+{
+    const auto bytes = readAssetBytes (name);
+
+    if (! bytes.has_value())
+        return {};
+
+    return juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes->data()), static_cast<int> (bytes->size()));
+}
+
+juce::OwnedArray<juce::Image>
+PackedAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::String>& names)
+{
+    std::vector<juce::Image> frames (names.size());
+
+    if (names.size() <= maxSerialSequenceLength)
+    {
+        for (size_t i = 0; i < names.size(); ++i)
+            frames[i] = loadImageFromSource (names[i]);
+
+        return collectValidFrames (frames);
+    }
+
+    // Only the reading and decoding go to the pool; the cache is looked up and filled here, so that its timer is
+    // only ever started on the message thread.
+    std::vector<size_t> misses;
+
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        frames[i] = juce::ImageCache::getFromHashCode (names[i].hashCode64());
+
+        if (! frames[i].isValid())
+            misses.push_back (i);
+    }
+
+    runOnPool (*PackedImageLoadingThreadPool::getInstance(), static_cast<int> (misses.size()),
+               [&] (int task)
+               { frames[misses[static_cast<size_t> (task)]] = decode (names[misses[static_cast<size_t> (task)]]); });
+
+    for (const auto i : misses)
+        if (frames[i].isValid())
+            juce::ImageCache::addImageToCache (frames[i], names[i].hashCode64());
+
+    return collectValidFrames (frames);
+}
+
+juce::Image PackedAssetImageLoader::loadImageFromSource (const juce::String& name)
+{
+    return loadThroughCache (name.hashCode64(), [&] { return decode (name); });
+}
+
+juce::Image PackedAssetImageLoader::decode (const juce::String& name) const
+{
+    const auto bytes = readAssetBytes (name);
+
+    if (! bytes.has_value() || bytes->empty())
+        return {};
+
+    return decodeImage (bytes->data(), bytes->size());
+}
+
+std::optional<std::vector<std::uint8_t>> PackedAssetImageLoader::readAssetBytes (const juce::String& name) const
+{
+    if (source == nullptr || name.isEmpty())
+        return std::nullopt;
+
+    const auto utf8 = name.toUTF8();
+    return source->readEntry ({ utf8.getAddress(), utf8.sizeInBytes() - 1 });
+}
+} // namespace TarvikLabs::UILoading

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "packedassets/PackedAssetSource.h"
+#include "uiloading/ImageLoader.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace TarvikLabs::UILoading
+{
+/** Pictures and texts from a packed-asset container, by entry name. Decoded images are kept in JUCE's image cache
+    under the name, so a name is decoded once while the cache holds it, whichever loader asks. Sequences of more than
+    ten frames are decoded on the packed-image pool. Message thread; the calls block until done.
+*/
+struct PackedAssetImageLoader : public ImageLoader
+{
+    /** A null source serves only what the image cache already holds. */
+    explicit PackedAssetImageLoader (std::shared_ptr<tarvik::packedassets::PackedAssetSource> source);
+
+    juce::Image loadImage (const juce::String& name) override;
+    juce::OwnedArray<juce::Image>
+    loadImageSequence (const juce::String& prefix, const juce::StringArray& names, const juce::String& suffix) override;
+    juce::OwnedArray<juce::Image> loadImageSequence (const juce::String& prefix,
+                                                     const juce::Array<int>& frameNumbers,
+                                                     const juce::String& suffix) override;
+    juce::OwnedArray<juce::Image>
+    loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix) override;
+    juce::String loadText (const juce::String& name) override;
+
+    const std::shared_ptr<tarvik::packedassets::PackedAssetSource> source;
+
+private:
+    juce::OwnedArray<juce::Image> loadImageSequenceFromFilenames (const std::vector<juce::String>& names);
+    juce::Image loadImageFromSource (const juce::String& name);
+    std::optional<std::vector<std::uint8_t>> readAssetBytes (const juce::String& name) const;
+    juce::Image decode (const juce::String& name) const;
+};
+} // namespace TarvikLabs::UILoading
