@@ -58,6 +58,37 @@ std::shared_ptr<SharedImageLoadingThreadPool> SharedImageLoadingThreadPool::getI
     return getLivePool<SharedImageLoadingThreadPool>();
 }
 
+namespace
+{
+/** One task of a batch. It counts itself done when the pool deletes it, not when it has run: a job that the caller
+    stopped waiting for would otherwise still be alive when the caller moves on, or when the process ends.
+*/
+class BatchJob final : public juce::ThreadPoolJob
+{
+public:
+    BatchJob (const std::function<void (int)>& taskToRun, int taskIndex, std::latch& batchDone)
+        : juce::ThreadPoolJob ("Image decoding"),
+          task (taskToRun),
+          index (taskIndex),
+          done (batchDone)
+    {
+    }
+
+    ~BatchJob() override { done.count_down(); }
+
+    JobStatus runJob() override
+    {
+        task (index);
+        return jobHasFinished;
+    }
+
+private:
+    const std::function<void (int)>& task;
+    const int index;
+    std::latch& done;
+};
+} // namespace
+
 void runOnPool (juce::ThreadPool& pool, int count, const std::function<void (int)>& task)
 {
     if (count <= 0)
@@ -66,12 +97,7 @@ void runOnPool (juce::ThreadPool& pool, int count, const std::function<void (int
     std::latch done (count);
 
     for (int i = 0; i < count; ++i)
-        pool.addJob (
-            [&task, &done, i]
-            {
-                task (i);
-                done.count_down();
-            });
+        pool.addJob (new BatchJob (task, i, done), true);
 
     done.wait();
 }

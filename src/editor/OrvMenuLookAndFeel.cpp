@@ -1,0 +1,147 @@
+#include "editor/OrvMenuLookAndFeel.h"
+
+#include "editor/OrvFonts.h"
+
+#include <OrvAssets.h>
+
+namespace orv
+{
+namespace
+{
+constexpr float tooltipFontHeight = 20.0f;
+constexpr float tooltipMaxWidth = 280.0f;
+constexpr float tooltipPaddingX = 10.0f;
+constexpr float tooltipPaddingY = 5.0f;
+constexpr float tooltipGap = 14.0f;
+
+std::optional<juce::Colour> parseColour (const juce::String& text)
+{
+    constexpr int length = 7;
+
+    if (text.length() != length || ! text.startsWithChar ('#')
+        || ! text.substring (1).containsOnly ("0123456789abcdefABCDEF"))
+        return std::nullopt;
+
+    return juce::Colour ((juce::uint32) 0xff000000 | (juce::uint32) text.substring (1).getHexValue32());
+}
+
+tarvik::Palette embeddedPalette()
+{
+    const auto& json = OrvAssets::palette_json;
+    const auto text = juce::String::createStringFromData (json.data(), (int) json.size());
+
+    // A broken file takes nothing from it: the whole of the default palette is used instead.
+    return OrvMenuLookAndFeel::parsePalette (text).value_or (tarvik::Palette {});
+}
+} // namespace
+
+OrvMenuLookAndFeel::OrvMenuLookAndFeel (float scale) : tarvik::LookAndFeel (scale)
+{
+    installEmbeddedFonts();
+
+    if (const auto regular = regularTypeface())
+        setDefaultSansSerifTypeface (regular);
+
+    displayTypeface = createDisplayTypeface();
+
+    const auto palette = embeddedPalette();
+    const auto paletteColours = tarvik::ThemeColours::fromPalette (palette);
+
+    // The product has no light scheme: both sets are the palette's.
+    tarvik::Theme productTheme;
+    productTheme.colours = { paletteColours, paletteColours };
+    productTheme.schemeIndex = tarvik::Theme::darkScheme;
+    productTheme.ownRegularTypeface = regularTypeface();
+    productTheme.palette = palette;
+    productTheme.hasPalette = true;
+    theme = productTheme;
+
+    applyTheme();
+    applyProductColours();
+}
+
+OrvMenuLookAndFeel::~OrvMenuLookAndFeel() = default;
+
+void OrvMenuLookAndFeel::applyProductColours()
+{
+    const auto& c = theme.activeColours();
+
+    // A darker, slightly see-through tooltip stands apart from the menus it may lie over.
+    setColour (juce::TooltipWindow::backgroundColourId, c.widgetBackground.darker (0.28f).withAlpha (0.93f));
+    setColour (juce::TooltipWindow::textColourId, c.text);
+    setColour (juce::TooltipWindow::outlineColourId, theme.palette.border.withAlpha (1.0f));
+    setColour (juce::TextEditor::highlightedTextColourId, c.widgetBackground);
+}
+
+std::optional<tarvik::Palette> OrvMenuLookAndFeel::parsePalette (const juce::String& json)
+{
+    const auto parsed = juce::JSON::parse (json);
+    auto* const object = parsed.getDynamicObject();
+
+    if (object == nullptr)
+        return std::nullopt;
+
+    const auto& properties = object->getProperties();
+    tarvik::Palette palette;
+
+    for (const auto& [key, colour] : { std::pair { "menu", &palette.menu },
+                                       { "text", &palette.text },
+                                       { "border", &palette.border },
+                                       { "accent", &palette.accent } })
+    {
+        if (! properties.contains (key))
+            return std::nullopt;
+
+        const auto parsedColour = parseColour (properties[key].toString());
+
+        if (! parsedColour)
+            return std::nullopt;
+
+        *colour = *parsedColour;
+    }
+
+    auto keysPresent = 4;
+
+    for (const auto& [key, colour] :
+         { std::pair { "activate", &palette.activate }, { "deactivate", &palette.deactivate } })
+    {
+        if (! properties.contains (key))
+            continue;
+
+        const auto parsedColour = parseColour (properties[key].toString());
+
+        if (! parsedColour)
+            return std::nullopt;
+
+        *colour = parsedColour;
+        ++keysPresent;
+    }
+
+    // Any other key is a mistake in the file, which may mean the rest is not what its writer meant either.
+    if (properties.size() != keysPresent)
+        return std::nullopt;
+
+    return palette;
+}
+
+juce::Rectangle<int> OrvMenuLookAndFeel::getTooltipBounds (const juce::String& tipText,
+                                                           juce::Point<int> screenPos,
+                                                           juce::Rectangle<int> parentArea)
+{
+    const auto layout =
+        layoutTooltip (tipText, theme.regularFont (scaled (tooltipFontHeight)), scaled (tooltipMaxWidth));
+    const auto w = juce::roundToInt (layout.getWidth() + 2.0f * scaled (tooltipPaddingX));
+    const auto h = juce::roundToInt (layout.getHeight() + 2.0f * scaled (tooltipPaddingY));
+    return placeTooltip ({ w, h }, juce::roundToInt (scaled (tooltipGap)), screenPos, parentArea);
+}
+
+void OrvMenuLookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
+{
+    const auto padX = scaled (tooltipPaddingX);
+    const auto padY = scaled (tooltipPaddingY);
+    const auto layout = layoutTooltip (text, theme.regularFont (scaled (tooltipFontHeight)), scaled (tooltipMaxWidth));
+    paintTooltip (
+        g, width, height, layout,
+        { padX, padY, std::max ((float) width - 2.0f * padX, 0.0f), std::max ((float) height - 2.0f * padY, 0.0f) });
+}
+} // namespace orv

@@ -1,0 +1,6 @@
+#include "framework/ui/canvas/ThemedTooltipWindow.h"
+
+namespace tarvik
+{
+ThemedTooltipWindow::~ThemedTooltipWindow() = default;
+} // namespace tarvik
