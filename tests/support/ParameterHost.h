@@ -1,11 +1,11 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "support/BareProcessor.h"
 
 namespace test
 {
 /** A processor that has parameters and does nothing else. */
-class ParameterHost : public juce::AudioProcessor
+class ParameterHost : public BareProcessor
 {
 public:
     explicit ParameterHost (juce::AudioProcessorValueTreeState::ParameterLayout layout)
@@ -33,23 +33,5 @@ public:
     }
 
     juce::AudioProcessorValueTreeState parameters;
-
-private:
-    const juce::String getName() const override { return {}; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 };
 } // namespace test

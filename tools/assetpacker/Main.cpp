@@ -1,5 +1,6 @@
 // Packs the files of one or more folders into one enciphered asset container, by file name.
 
+#include "common/WholeFile.h"
 #include "packedassets/ContainerFormat.h"
 #include "packedassets/PackWriter.h"
 
@@ -91,26 +92,6 @@ std::string findProblems (const std::vector<PackInput>& inputs)
     return problems;
 }
 
-/** The build would take a half-written file for an up-to-date one, so the file appears whole or not at all. */
-void writeWhole (const fs::path& target, const std::vector<std::uint8_t>& bytes)
-{
-    const auto temporary = fs::path (target) += ".partial";
-
-    std::ofstream stream (temporary, std::ios::binary);
-    stream.write (reinterpret_cast<const char*> (bytes.data()), static_cast<std::streamsize> (bytes.size()));
-    stream.close();
-
-    std::error_code error;
-
-    if (stream)
-        fs::rename (temporary, target, error);
-
-    if (! stream || error)
-    {
-        fs::remove (temporary, error);
-        throw std::runtime_error ("cannot write " + target.string());
-    }
-}
 } // namespace
 
 int main (int argc, char** argv)
@@ -133,7 +114,7 @@ int main (int argc, char** argv)
             return EXIT_FAILURE;
         }
 
-        writeWhole (arguments->output, writePack (inputs, arguments->key));
+        tools::writeWhole (arguments->output, writePack (inputs, arguments->key));
         return EXIT_SUCCESS;
     }
     catch (const std::exception& problem)

@@ -1,5 +1,6 @@
 // Turns a network in JSON into the enciphered blob that the plug-in embeds.
 
+#include "common/WholeFile.h"
 #include "modelpacker/NetworkJson.h"
 
 #include <bit>
@@ -23,27 +24,6 @@ std::uint64_t nonceFor (const nn::ModelBlobData& network)
     return hash;
 }
 
-/** The build would take a half-written file for an up-to-date one, so the file appears whole or not at all. */
-void writeWhole (const fs::path& target, nn::ModelBlob bytes)
-{
-    const auto temporary = fs::path (target) += ".tmp";
-
-    std::ofstream stream (temporary, std::ios::binary);
-    stream.write (reinterpret_cast<const char*> (bytes.data()), static_cast<std::streamsize> (bytes.size()));
-    stream.close();
-
-    std::error_code error;
-
-    if (stream)
-        fs::rename (temporary, target, error);
-
-    if (! stream || error)
-    {
-        fs::remove (temporary, error);
-        throw std::runtime_error ("cannot write " + target.string());
-    }
-}
-
 void pack (const fs::path& source, const fs::path& target)
 {
     std::ifstream json (source);
@@ -52,7 +32,7 @@ void pack (const fs::path& source, const fs::path& target)
         throw std::runtime_error ("cannot be read");
 
     const auto network = tools::readNetworkJson (json);
-    writeWhole (target, nn::writeModelBlob (network, nn::makeModelBlobKey(), nonceFor (network)));
+    tools::writeWhole (target, nn::writeModelBlob (network, nn::makeModelBlobKey(), nonceFor (network)));
 }
 } // namespace
 
