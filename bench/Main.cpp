@@ -1,6 +1,7 @@
 // Runs every benchmark for many short rounds in random order and reports the best round of each. Whatever else the
 // machine is doing can only slow a round down, so ratios between best rounds hold from one run to the next.
 
+#include "EditorProbe.h"
 #include "Report.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
+#include <string_view>
 
 namespace
 {
@@ -41,6 +43,9 @@ public:
 
 int main (int argc, char** argv)
 {
+    if (argc == 2 && std::string_view (argv[1]) == bench::editorProbeArgument)
+        return bench::runEditorProbe();
+
     char rounds[] = "--benchmark_repetitions=60";
     char roundLength[] = "--benchmark_min_time=0.01";
     char interleaving[] = "--benchmark_enable_random_interleaving=true";

@@ -21,6 +21,9 @@ public:
     /** Where the needle's left edge is drawn, in the component's pixels. */
     float getNeedleX() const;
 
+    /** The strip that the needle covers at its level, in the component's pixels, with a margin for its edges. */
+    juce::Rectangle<int> getNeedleStrip() const;
+
     void paint (juce::Graphics&) override;
 
     const juce::Image needleImage;

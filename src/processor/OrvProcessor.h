@@ -33,8 +33,11 @@ struct ResamplerSettings
     saved and restored from the host's other threads. prepareToPlay() runs where the host prepares, processAudio() on
    the audio thread. Configuration changes are serialised by a lock of their own, which comes after the state's lock and
     before the engine lock; the audio thread only ever tries the engine lock.
+
+    The product's editor lies above the processor, so the plug-in's entry points make a derived instance that opens
+    it; on its own the processor opens JUCE's generic editor.
 */
-class OrvProcessor final : public tarvik::Processor
+class OrvProcessor : public tarvik::Processor
 {
 public:
     /** An empty folder stands for the user's own data folder. */

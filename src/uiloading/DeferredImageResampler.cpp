@@ -270,6 +270,10 @@ DeferredImageResampler::resizeWithMask (const juce::Image& source, const juce::I
     if (width <= 0 || height <= 0 || ! source.isValid())
         return {};
 
+    // Art drawn at its own size needs no second copy: the frames are decoded, valid pixels already, and never written.
+    if (! mask.isValid() && source.getWidth() == width && source.getHeight() == height)
+        return source;
+
     auto resized = applyLanczosResize (source, width, height);
 
     if (! mask.isValid() || ! resized.isValid())

@@ -85,6 +85,39 @@ int channelsOf (juce::Image::PixelFormat format) noexcept
         default: return 0;
     }
 }
+/** What the filter gives at a ratio of 1, without running it: its taps then fall on the kernel's zeros but for the
+    centre one, so every pixel comes out as it went in, only clamped to a valid premultiplied pixel. A window that
+    shows the art at its own size asks for this on every opening, and filtering millions of pixels for it is waste.
+*/
+juce::Image copyAtSameSize (const juce::Image& source, int channels)
+{
+    const auto width = source.getWidth(), height = source.getHeight();
+    juce::Image result (source.getFormat(), width, height, false, juce::SoftwareImageType());
+    const juce::Image::BitmapData in (source, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData out (result, juce::Image::BitmapData::writeOnly);
+
+    for (int y = 0; y < height; ++y)
+    {
+        const auto* from = in.getLinePointer (y);
+        auto* to = out.getLinePointer (y);
+
+        for (int x = 0; x < width; ++x)
+        {
+            const auto* src = from + x * in.pixelStride;
+            auto* dest = to + x * out.pixelStride;
+
+            for (int ch = 0; ch < channels; ++ch)
+                dest[ch] = src[ch];
+
+            if (channels == 4)
+                for (int ch = 0; ch < 4; ++ch)
+                    if (ch != juce::PixelARGB::indexA)
+                        dest[ch] = std::min (dest[ch], dest[juce::PixelARGB::indexA]);
+        }
+    }
+
+    return result;
+}
 } // namespace
 
 juce::Image applyLanczosResize (const juce::Image& source, int width, int height)
@@ -96,6 +129,10 @@ juce::Image applyLanczosResize (const juce::Image& source, int width, int height
 
     const auto sourceWidth = source.getWidth();
     const auto sourceHeight = source.getHeight();
+
+    if (width == sourceWidth && height == sourceHeight)
+        return copyAtSameSize (source, channels);
+
     const auto across = makeContributions (sourceWidth, width);
     const auto down = makeContributions (sourceHeight, height);
 

@@ -51,6 +51,30 @@ TEST (OrvNeedle, SlidesFromItsRestToItsFullScalePlaceScaledToItsWidth)
     EXPECT_EQ (inkedColumns (needle, 30), (std::vector<int> { 200, 201, 202, 203 }));
 }
 
+TEST (OrvNeedle, RepaintsAStripThatHoldsEveryPixelItDraws)
+{
+    // Only the strip is drawn again as the needle moves, so any ink outside it would be left behind as a trail.
+    // Fractional places and widths, where the resampled edges spill into the neighbouring columns.
+    for (const auto& [level, width] : { std::pair { 0.0f, 500 }, { 0.3337f, 487 }, { 0.71f, 1000 }, { 1.0f, 333 } })
+    {
+        orv::OrvNeedle needle (test::barImage (8, 120, 0, 8), 1000.0f, 100.0f, 700.0f);
+        needle.setBounds (0, 0, width, 60);
+        needle.setLevel (level);
+        const auto strip = needle.getNeedleStrip();
+        const auto image = needle.createComponentSnapshot (needle.getLocalBounds());
+
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            if (image.getPixelAt (x, 30).getAlpha() > 0)
+            {
+                ASSERT_TRUE (strip.contains (x, 30)) << level << " at " << width << ": column " << x;
+            }
+        }
+
+        EXPECT_EQ (strip.getHeight(), 60);
+    }
+}
+
 TEST (OrvNeedle, DrawsNothingWithoutArtOrWidth)
 {
     orv::OrvNeedle noImage ({}, 1000.0f, 100.0f, 700.0f);

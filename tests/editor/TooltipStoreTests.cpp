@@ -43,9 +43,9 @@ TEST (TooltipStore, TheBuiltInTableIsOneRowPerIdWithWindowsLineEnds)
     auto lines = juce::StringArray::fromTokens (table, "\n", {});
     lines.removeEmptyStrings();
 
-    EXPECT_EQ (lines.size(), 23);
+    EXPECT_EQ (lines.size(), 25);
     EXPECT_EQ (lines[0], "id,en,de,fr,sv\r");
-    EXPECT_EQ (table.length(), table.removeCharacters ("\r").length() + 23)
+    EXPECT_EQ (table.length(), table.removeCharacters ("\r").length() + 25)
         << "every line, and only a line, ends in CR LF";
 
     const orv::TooltipStore store;

@@ -39,6 +39,21 @@ bool dispatchMessagesUntil (const std::function<bool()>& condition)
     return true;
 }
 
+void runMessageLoopFor (std::chrono::milliseconds duration)
+{
+    // A timer's message wakes the loop up often enough to see the end in time.
+    struct WakeUp final : juce::Timer
+    {
+        void timerCallback() override {}
+    } wakeUp;
+
+    wakeUp.startTimer (50);
+    const auto end = std::chrono::steady_clock::now() + duration;
+
+    while (std::chrono::steady_clock::now() < end)
+        juce::dispatchNextMessageOnSystemQueue (false);
+}
+
 void runOnAnotherThread (const std::function<void()>& job)
 {
     std::thread (job).join();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 
@@ -12,6 +13,11 @@ void dispatchPendingMessages();
 
 /** Delivers messages until the condition holds. Returns false if it still does not after a very long time. */
 bool dispatchMessagesUntil (const std::function<bool()>& condition);
+
+/** Turns the message loop as an application does, asleep until each next event, for the given time. What a window
+    costs in processor time can only be seen this way: dispatchMessagesUntil() never sleeps.
+*/
+void runMessageLoopFor (std::chrono::milliseconds duration);
 
 /** Runs a job on another thread and waits for it. No messages are delivered meanwhile. */
 void runOnAnotherThread (const std::function<void()>& job);

@@ -6,6 +6,7 @@
 #include "framework/ui/dialogs/Dialog.h"
 #include "framework/ui/dialogs/DialogOverlay.h"
 #include "framework/ui/theme/TestId.h"
+#include "platform/Launcher.h"
 
 namespace tarvik
 {
@@ -81,6 +82,11 @@ bool isBareKey (const juce::KeyPress& key, int keyCode)
     return key.getKeyCode() == keyCode && ! mods.isShiftDown() && ! mods.isCtrlDown() && ! mods.isAltDown();
 }
 } // namespace
+
+void AboutPanel::WebLink::clicked()
+{
+    platform::openWebPage (getURL().toString (false));
+}
 
 AboutPanel::AboutPanel (const BuildInfo& buildInfo,
                         const juce::AudioProcessor* describedProcessor,

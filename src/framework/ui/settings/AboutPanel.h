@@ -80,7 +80,14 @@ private:
     std::unique_ptr<juce::Drawable> logo;
     juce::Rectangle<int> logoArea, legalArea;
     juce::Label titleLabel, versionLabel, buildLabel, copyrightLabel;
-    juce::HyperlinkButton webLink;
+    /** Opens its address through the platform layer, never through the graphics library's own launcher. */
+    struct WebLink final : juce::HyperlinkButton
+    {
+        using juce::HyperlinkButton::HyperlinkButton;
+        void clicked() override;
+    };
+
+    WebLink webLink;
     GlyphCloseButton closeButton;
     juce::TextButton exportButton { "Export machine info" };
     std::unique_ptr<juce::FileChooser> chooser;

@@ -13,16 +13,7 @@
 
 namespace
 {
-/** Run by hand without a display, these are skipped; run on the virtual display, its absence is a fault. */
-bool displayIsThere()
-{
-    const auto isThere = ! juce::Desktop::getInstance().getDisplays().displays.isEmpty();
-
-    if (! isThere && juce::SystemStats::getEnvironmentVariable ("ON_VIRTUAL_DISPLAY", {}).isNotEmpty())
-        ADD_FAILURE() << "the virtual display is missing";
-
-    return isThere;
-}
+using test::displayIsThere;
 
 /** A host's window on the desktop, holding an editor, with the keyboard focus that an open menu wants to see. */
 struct HostWindow : juce::Component
@@ -32,15 +23,7 @@ struct HostWindow : juce::Component
         test::handInFonts();
         editor = std::make_unique<test::TestEditor> (processor, map, nullptr);
         addAndMakeVisible (*editor);
-        setWantsKeyboardFocus (true);
-        setBounds (40, 40, editor->getWidth(), editor->getHeight());
-        setVisible (true);
-        addToDesktop (0);
-        toFront (true);
-        grabKeyboardFocus();
-
-        // A menu closes itself when no window of the process has the focus, as when the user went to another program.
-        EXPECT_TRUE (test::dispatchMessagesUntil ([this] { return getPeer()->isFocused(); }));
+        test::showFocused (*this, { 40, 40, editor->getWidth(), editor->getHeight() });
     }
 
     ~HostWindow() override

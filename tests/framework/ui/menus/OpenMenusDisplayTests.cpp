@@ -1,5 +1,7 @@
 // Real popup menus, which need a display. These run under a virtual one.
 
+#include "../theme/ThemeFixture.h"
+
 #include "framework/ui/menus/MenuAutoDismiss.h"
 #include "framework/ui/menus/OpenMenus.h"
 #include "support/Threads.h"
@@ -73,16 +75,7 @@ struct Window : juce::Component
     bool wasMapped = false;
 };
 
-/** Run by hand without a display, these are skipped; run on the virtual display, its absence is a fault. */
-bool displayIsThere()
-{
-    const auto isThere = ! juce::Desktop::getInstance().getDisplays().displays.isEmpty();
-
-    if (! isThere && juce::SystemStats::getEnvironmentVariable ("ON_VIRTUAL_DISPLAY", {}).isNotEmpty())
-        ADD_FAILURE() << "the virtual display is missing";
-
-    return isThere;
-}
+using test::displayIsThere;
 } // namespace
 
 TEST (OpenMenus, JustAboveOrBelowAScrollingMenuTheMouseHasBeenOverIsOnIt)

@@ -3,6 +3,7 @@
 #include "framework/ui/settings/AboutPanel.h"
 #include "framework/ui/theme/EmbeddedTypefaces.h"
 #include "framework/ui/theme/Fonts.h"
+#include "platform/Launcher.h"
 #include "support/Disk.h"
 #include "support/Threads.h"
 
@@ -130,6 +131,18 @@ TEST_F (AboutPanelTest, NamesTheMakerAndThisYearAndLinksToTheSite)
     EXPECT_TRUE (shows (link));
     EXPECT_EQ (link.getButtonText(), "www.tarvik.example");
     EXPECT_EQ (link.getURL().toString (false), "https://www.tarvik.example/products");
+
+    juce::StringArray opened;
+    platform::setLauncher (
+        [&opened] (const platform::LaunchRequest& request)
+        {
+            opened.add (request.target);
+            return true;
+        });
+    link.triggerClick();
+    test::dispatchPendingMessages();
+    platform::setLauncher ({});
+    EXPECT_EQ (opened, juce::StringArray { "https://www.tarvik.example/products" });
 
     auto info = releaseBuild();
     info.webSite = {};

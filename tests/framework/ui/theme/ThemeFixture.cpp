@@ -1,6 +1,7 @@
 #include "ThemeFixture.h"
 
 #include "framework/ui/theme/EmbeddedTypefaces.h"
+#include "support/Threads.h"
 
 #include <gtest/gtest.h>
 #include <OrvAssets.h>
@@ -67,6 +68,27 @@ void saveRender (const juce::Image& image, const juce::String& folder, const juc
     juce::FileOutputStream out (file);
     ASSERT_TRUE (out.openedOk()) << file.getFullPathName();
     EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
+}
+
+bool displayIsThere()
+{
+    const auto isThere = ! juce::Desktop::getInstance().getDisplays().displays.isEmpty();
+
+    if (! isThere && juce::SystemStats::getEnvironmentVariable ("ON_VIRTUAL_DISPLAY", {}).isNotEmpty())
+        ADD_FAILURE() << "the virtual display is missing";
+
+    return isThere;
+}
+
+void showFocused (juce::Component& window, juce::Rectangle<int> bounds)
+{
+    window.setWantsKeyboardFocus (true);
+    window.setBounds (bounds);
+    window.setVisible (true);
+    window.addToDesktop (0);
+    window.toFront (true);
+    window.grabKeyboardFocus();
+    EXPECT_TRUE (dispatchMessagesUntil ([&window] { return window.getPeer()->isFocused(); }));
 }
 
 bool near (juce::Colour pixel, juce::Colour expected, int tolerance)

@@ -1,0 +1,127 @@
+#include "editor/OrvEditor.h"
+
+#include "editor/OrvCanvas.h"
+#include "framework/services/BuildInfo.h"
+#include "framework/ui/settings/InputMuteState.h"
+#include "framework/ui/theme/TestId.h"
+
+namespace
+{
+/** Hover time before a tip floats beside the mouse, outside the panel's text area. */
+constexpr int floatingTipDelayMs = 500;
+
+/** The muted-input warning's height in window pixels at the default window size, where its text is 15 pixels high. */
+constexpr float warningHeight = 56.0f;
+} // namespace
+
+OrvEditor::OrvEditor (OrvProcessor& p)
+    : CanvasEditor (p, parameterMap, orv::makeCanvasSpec(), &p.state.windowSizeMemory),
+      orvProcessor (p),
+      parameterMap (p.parameters),
+      mainPanel (p, tooltips)
+{
+    // The product shows its help texts through its own display alone.
+    tooltipWindow.reset();
+
+    auto& canvas = getSurface();
+    canvas.addAndMakeVisible (mainPanel);
+    mainPanel.setBounds (canvas.getLocalBounds());
+    canvas.setExplicitFocusOrder (1);
+
+    registerCommands();
+    setTitle (tarvik::getBuildInfo().name);
+
+    orvProcessor.state.tooltips.onChange = [this] (bool enabled) { applyTooltips (enabled); };
+    orvProcessor.state.showValues.onChange = [this] (bool shown) { mainPanel.setShowValues (shown); };
+    applyTooltips (orvProcessor.state.tooltips.get());
+    mainPanel.setShowValues (orvProcessor.state.showValues.get());
+
+    keyboardNav.emplace (*this);
+    setFocusContainerType (juce::Component::FocusContainerType::focusContainer);
+
+    if (orvProcessor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
+        keyboardNav->startTimer (tarvik::KeyboardNav::intervalMs);
+
+    if (tarvik::getInputMuteState().deviceManager != nullptr)
+    {
+        mutedInputWarning.emplace();
+        mutedInputWarning->setTitle ("Input muted");
+        tarvik::setTestId (*mutedInputWarning, "mutedWarning");
+
+        // It shows itself when there is something to say.
+        addChildComponent (*mutedInputWarning);
+    }
+
+    mainPanel.getHeader().onSettings = [this] { showMainMenu(); };
+
+    tarvik::setTestId (*this, "editor");
+    initialiseSize();
+
+    noticeDisplay = std::make_unique<tarvik::NoticeDisplay> (orvProcessor.messageCenter, *this);
+}
+
+OrvEditor::~OrvEditor()
+{
+    // The state outlives the editor and must never call into it again.
+    orvProcessor.state.tooltips.onChange = nullptr;
+    orvProcessor.state.showValues.onChange = nullptr;
+
+    removeCommands();
+    tooltipDisplay.reset();
+    noticeDisplay.reset();
+}
+
+void OrvEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (getLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId));
+}
+
+bool OrvEditor::keyPressed (const juce::KeyPress& key)
+{
+    // Kept from the host, which would otherwise act on it in place of the product; nothing here acts on it.
+    static const juce::KeyPress reserved { 'i', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier,
+                                           0 };
+    return key == reserved;
+}
+
+void OrvEditor::layoutOverlays()
+{
+    if (mutedInputWarning)
+    {
+        mutedInputWarning->toFront (false);
+        // It grows with the window as the dialogs do: at the canvas's own scale, which is 0.4 by default, its text
+        // would be 7 pixels high.
+        const auto& canvas = getSpec();
+        const auto dialogScale = getScale() * (float) canvas.logicalWidth() / (float) canvas.defaultWidth();
+        mutedInputWarning->setBounds (0, 0, getWidth(), juce::roundToInt (dialogScale * warningHeight));
+    }
+
+    getDialogLayer().toFront (false);
+}
+
+int OrvEditor::getControlParameterIndex (juce::Component& control)
+{
+    return mainPanel.getParameterMap().findParameterIndex (control);
+}
+
+void OrvEditor::applyTooltips (bool enabled)
+{
+    if (! tooltipDisplay)
+    {
+        tooltipDisplay.emplace (*this, mainPanel, mainPanel.getTooltipArea(), floatingTipDelayMs);
+        tooltipDisplay->tipText = [this] (const juce::String& key) { return tooltips.get (key, "en"); };
+    }
+
+    if (enabled != tooltipDisplay->isEnabled())
+        tooltipDisplay->setEnabled (enabled);
+}
+
+void OrvEditor::setTooltipsSetting (bool enabled)
+{
+    orvProcessor.state.tooltips.set (enabled);
+}
+
+void OrvEditor::setShowValuesSetting (bool shown)
+{
+    orvProcessor.state.showValues.set (shown);
+}

@@ -1,0 +1,123 @@
+#include "framework/ui/settings/UserManual.h"
+#include "platform/Launcher.h"
+#include "support/Disk.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+const juce::String product { "Test Product" };
+const std::string manual = "%PDF-1.4 the manual's bytes %%EOF";
+
+/** A temporary folder of the test's own in place of the system's, and a launcher that opens nothing. */
+class UserManualTest : public ::testing::Test
+{
+protected:
+    UserManualTest()
+    {
+        if (const auto* old = std::getenv ("TMPDIR"))
+            previousTemporary = old;
+
+        setenv ("TMPDIR", shared.root.getFullPathName().toRawUTF8(), 1);
+        platform::setLauncher (
+            [this] (const platform::LaunchRequest& request)
+            {
+                requests.push_back (request);
+                return true;
+            });
+    }
+
+    ~UserManualTest() override
+    {
+        platform::setLauncher ({});
+
+        if (previousTemporary.isNotEmpty())
+            setenv ("TMPDIR", previousTemporary.toRawUTF8(), 1);
+        else
+            unsetenv ("TMPDIR");
+    }
+
+    bool open() { return tarvik::openUserManual (product, manual.data(), manual.size()); }
+
+    juce::File privateFolder() const
+    {
+        return shared / ("Tarvik-" + juce::String (static_cast<juce::uint64> (geteuid())));
+    }
+
+    juce::File privateCopy() const { return privateFolder().getChildFile (tarvik::userManualFileName (product)); }
+
+    test::TemporaryFolder shared;
+    juce::String previousTemporary;
+    std::vector<platform::LaunchRequest> requests;
+};
+} // namespace
+
+TEST (UserManualNames, TheFileIsNamedAfterTheProductInTheMakersProgramFolder)
+{
+    EXPECT_EQ (tarvik::userManualFileName (product), "Test Product - User Manual.pdf");
+    EXPECT_EQ (tarvik::userManualFile (product).getFullPathName(),
+               juce::File::getSpecialLocation (juce::File::globalApplicationsDirectory).getFullPathName()
+                   + "/Tarvik/Test Product/Test Product - User Manual.pdf");
+}
+
+TEST_F (UserManualTest, TheBuiltInManualIsCopiedToAPrivateFolderAndOpenedAsADocument)
+{
+    ASSERT_FALSE (tarvik::userManualFile (product).exists()) << "an installed manual would be opened instead";
+
+    ASSERT_TRUE (open());
+
+    struct stat info
+    {
+    };
+    ASSERT_EQ (lstat (privateFolder().getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_EQ (info.st_mode & 0777, 0700u);
+    EXPECT_EQ (test::contentOf (privateCopy()), manual);
+    ASSERT_EQ (requests.size(), 1u);
+    EXPECT_EQ (requests[0].kind, platform::LaunchKind::document);
+    EXPECT_EQ (requests[0].target, privateCopy().getFullPathName());
+}
+
+TEST_F (UserManualTest, AFilePlantedUnderTheManualsNameIsNeverOpenedOrTrusted)
+{
+    // Another user's program, of just the manual's size, where the shared temporary folder would hold the manual.
+    const auto planted =
+        test::putFile (shared / tarvik::userManualFileName (product), std::string (manual.size(), 'x'));
+    chmod (planted.getFullPathName().toRawUTF8(), 0755);
+
+    ASSERT_TRUE (open());
+    EXPECT_EQ (test::contentOf (planted), std::string (manual.size(), 'x'));
+    ASSERT_EQ (requests.size(), 1u);
+    EXPECT_EQ (requests[0].target, privateCopy().getFullPathName());
+
+    // A stale copy of the same size in the private folder, from another version, is replaced before it opens.
+    test::putFile (privateCopy(), std::string (manual.size(), 'y'));
+    ASSERT_TRUE (open());
+    EXPECT_EQ (test::contentOf (privateCopy()), manual);
+}
+
+TEST_F (UserManualTest, NothingOpensWhenNoPrivateCopyCanBeMade)
+{
+    // Someone else got there first with a link to a folder of their choosing.
+    const auto theirs = shared / "theirs";
+    ASSERT_TRUE (theirs.createDirectory());
+    ASSERT_EQ (symlink (theirs.getFullPathName().toRawUTF8(), privateFolder().getFullPathName().toRawUTF8()), 0);
+
+    EXPECT_FALSE (open());
+    EXPECT_EQ (test::filesBelow (theirs).size(), 0u);
+
+    ASSERT_TRUE (privateFolder().deleteFile());
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE (open()) << "a short write passed for a copy";
+    }
+
+    EXPECT_FALSE (tarvik::openUserManual (product, nullptr, 0));
+    EXPECT_FALSE (tarvik::openUserManual (product, manual.data(), 0));
+    EXPECT_TRUE (requests.empty());
+}
