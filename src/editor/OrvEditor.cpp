@@ -5,13 +5,18 @@
 #include "framework/ui/settings/InputMuteState.h"
 #include "framework/ui/theme/TestId.h"
 
+#include <algorithm>
+
 namespace
 {
 /** Hover time before a tip floats beside the mouse, outside the panel's text area. */
 constexpr int floatingTipDelayMs = 500;
 
-/** The muted-input warning's height in window pixels at the default window size, where its text is 15 pixels high. */
+/** The muted-input warning's height in artwork pixels, and the least it may have in window pixels: its text is half its
+    inner height, so below 30 it would be too small to read.
+*/
 constexpr float warningHeight = 56.0f;
+constexpr int warningMinHeight = 30;
 } // namespace
 
 OrvEditor::OrvEditor (OrvProcessor& p)
@@ -89,11 +94,9 @@ void OrvEditor::layoutOverlays()
     if (mutedInputWarning)
     {
         mutedInputWarning->toFront (false);
-        // It grows with the window as the dialogs do: at the canvas's own scale, which is 0.4 by default, its text
-        // would be 7 pixels high.
-        const auto& canvas = getSpec();
-        const auto dialogScale = getScale() * (float) canvas.logicalWidth() / (float) canvas.defaultWidth();
-        mutedInputWarning->setBounds (0, 0, getWidth(), juce::roundToInt (dialogScale * warningHeight));
+        // At the default size the canvas's scale of 0.4 would leave its text 7 pixels high.
+        const auto height = std::max (juce::roundToInt (getScale() * warningHeight), warningMinHeight);
+        mutedInputWarning->setBounds (0, 0, getWidth(), height);
     }
 
     getDialogLayer().toFront (false);

@@ -324,9 +324,9 @@ TEST_F (OrvEditorTest, UnderTheStandaloneApplicationTheWarningAndTheAudioSetting
     EXPECT_EQ (warning->getTitle(), "Input muted");
     EXPECT_EQ (warning->getProperties()["test-id"].toString(), "mutedWarning");
     EXPECT_EQ (warning->getParentComponent(), &editor);
-    EXPECT_EQ (warning->getBounds(), juce::Rectangle<int> (0, 0, 972, 56)) << "its text is legible at the default size";
+    EXPECT_EQ (warning->getBounds(), juce::Rectangle<int> (0, 0, 972, 30)) << "high enough for its text to be read";
     editor.setScaledSize (1944);
-    EXPECT_EQ (warning->getBounds(), juce::Rectangle<int> (0, 0, 1944, 112));
+    EXPECT_EQ (warning->getBounds(), juce::Rectangle<int> (0, 0, 1944, juce::roundToInt (1944.0f / 2430.0f * 56.0f)));
     EXPECT_GT (editor.getIndexOfChildComponent (&editor.getDialogLayer()), editor.getIndexOfChildComponent (warning))
         << "dialogs go above the warning";
 
