@@ -2,38 +2,12 @@
 
 #include "processor/OrvProcessor.h"
 #include "support/Disk.h"
+#include "support/ScopedVariable.h"
 
-#include <cstdlib>
 #include <memory>
-#include <optional>
 
 namespace test
 {
-/** Gives an environment variable a value for as long as it exists. */
-class ScopedVariable
-{
-public:
-    ScopedVariable (const char* variableName, const juce::String& value) : name (variableName)
-    {
-        if (const auto* old = std::getenv (name))
-            previous = juce::String (old);
-
-        setenv (name, value.toRawUTF8(), 1);
-    }
-
-    ~ScopedVariable()
-    {
-        if (previous.has_value())
-            setenv (name, previous->toRawUTF8(), 1);
-        else
-            unsetenv (name);
-    }
-
-private:
-    const char* name;
-    std::optional<juce::String> previous;
-};
-
 /** Points HOME, and with it the user's folders, and the temporary folder at folders of the test's own for as long as
     it exists.
 */

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "support/Disk.h"
-
-#include <optional>
-#include <string>
+#include "support/ScopedVariable.h"
 
 namespace test
 {
@@ -21,12 +19,11 @@ public:
     };
 
     explicit FreshHome (NewInstances = NewInstances::standardTier);
-    ~FreshHome();
 
     /** The plug-in's data folder below this home. */
     juce::File dataFolder() const;
 
 private:
-    std::optional<std::string> previousHome;
+    const ScopedVariable home { "HOME", root.getFullPathName() };
 };
 } // namespace test

@@ -1,12 +1,11 @@
 #include "platform/PrivateFolder.h"
 #include "support/Disk.h"
+#include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 namespace
 {
@@ -18,30 +17,6 @@ mode_t modeOf (const juce::File& f)
     lstat (f.getFullPathName().toRawUTF8(), &info);
     return info.st_mode & 07777;
 }
-
-/** Points the system's temporary folder somewhere else while it exists. */
-class TemporaryFolderOverride
-{
-public:
-    explicit TemporaryFolderOverride (const juce::File& folder)
-    {
-        if (const auto* old = std::getenv ("TMPDIR"))
-            previous = old;
-
-        setenv ("TMPDIR", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~TemporaryFolderOverride()
-    {
-        if (previous.isNotEmpty())
-            setenv ("TMPDIR", previous.toRawUTF8(), 1);
-        else
-            unsetenv ("TMPDIR");
-    }
-
-private:
-    juce::String previous;
-};
 } // namespace
 
 TEST (PrivateFolder, AMissingFolderIsCreatedForTheOwnerAlone)
@@ -101,7 +76,7 @@ TEST (PrivateFolder, AFolderOfSomeoneElseIsRefused)
 TEST (PrivateFolder, TheTemporaryFolderIsPerUserAndPrivate)
 {
     const test::TemporaryFolder temporary;
-    const TemporaryFolderOverride override { temporary.root };
+    const test::ScopedVariable temporaryFolder { "TMPDIR", temporary.root.getFullPathName() };
 
     const auto folder = platform::privateTemporaryFolder ("Maker");
 

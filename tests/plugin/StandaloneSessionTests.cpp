@@ -2,12 +2,9 @@
 #include "plugin/StandaloneSession.h"
 #include "processor/OrvProcessor.h"
 #include "support/Disk.h"
+#include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <optional>
-#include <string>
 
 namespace
 {
@@ -109,22 +106,6 @@ public:
 /** Points HOME at a temporary folder, where the instance keeps its own files. */
 struct StandaloneSessionTest : testing::Test
 {
-    StandaloneSessionTest()
-    {
-        if (const auto* home = std::getenv ("HOME"))
-            previousHome = home;
-
-        setenv ("HOME", folder.root.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~StandaloneSessionTest() override
-    {
-        if (previousHome)
-            setenv ("HOME", previousHome->c_str(), 1);
-        else
-            unsetenv ("HOME");
-    }
-
     static FakeDevice& useFakeDevices (StandaloneSession& session)
     {
         auto& devices = session.getDeviceManager();
@@ -161,7 +142,7 @@ struct StandaloneSessionTest : testing::Test
 
     test::TemporaryFolder folder;
     const juce::File settingsFile = folder / "standalone.xml";
-    std::optional<std::string> previousHome;
+    const test::ScopedVariable homeFolder { "HOME", folder.root.getFullPathName() };
 };
 } // namespace
 

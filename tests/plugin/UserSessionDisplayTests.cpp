@@ -8,13 +8,12 @@
 #include "plugin/StandaloneRun.h"
 #include "processor/OrvProcessor.h"
 #include "support/Disk.h"
+#include "support/ScopedVariable.h"
 #include "support/Threads.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
-#include <string>
 
 namespace
 {
@@ -105,10 +104,6 @@ class UserSession : public testing::Test
 protected:
     UserSession()
     {
-        if (const auto* value = std::getenv ("HOME"))
-            previousHome = value;
-
-        setenv ("HOME", home.root.getFullPathName().toRawUTF8(), 1);
         previousLauncher = platform::setLauncher (
             [this] (const platform::LaunchRequest& request)
             {
@@ -121,11 +116,6 @@ protected:
     {
         run.reset();
         platform::setLauncher (previousLauncher);
-
-        if (previousHome)
-            setenv ("HOME", previousHome->c_str(), 1);
-        else
-            unsetenv ("HOME");
     }
 
     /** Starts the application and waits until its editor shows, with the keyboard focus in its window. */
@@ -224,7 +214,7 @@ protected:
 
     test::TemporaryFolder home;
     const juce::File settingsFile = home / ".config/Tarvik/Orumel Rivod/standalone.xml";
-    std::optional<std::string> previousHome;
+    const test::ScopedVariable homeFolder { "HOME", home.root.getFullPathName() };
     platform::Launcher previousLauncher;
     std::vector<platform::LaunchRequest> launched;
     std::unique_ptr<StandaloneRun> run;

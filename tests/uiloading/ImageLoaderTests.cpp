@@ -2,6 +2,7 @@
 
 #include "packedassets/PackWriter.h"
 #include "support/Disk.h"
+#include "support/ScopedVariable.h"
 #include "uiloading/BinaryAssetImageLoader.h"
 #include "uiloading/FileAssetImageLoader.h"
 #include "uiloading/ImageDecoding.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 
 namespace TarvikLabs::UILoading::test
@@ -195,8 +195,7 @@ TEST (FileAssetImageLoader, FindsFilesInSubFoldersButNothingOutsideItsFolder)
     ASSERT_TRUE ((folder.getChildFile ("sub/t.txt")).replaceWithText ("inside"));
 
     // "~" means the home folder to juce::File; here it is one of ours.
-    const juce::String previousHome = std::getenv ("HOME");
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    const ::test::ScopedVariable homeFolder { "HOME", home.getFullPathName() };
     ASSERT_TRUE (juce::File ("~/x.png").existsAsFile());
 
     FileAssetImageLoader loader (folder);
@@ -213,7 +212,6 @@ TEST (FileAssetImageLoader, FindsFilesInSubFoldersButNothingOutsideItsFolder)
 
     EXPECT_EQ (frameNumbersOf (loader.loadImageSequence ("", juce::StringArray { "b", "missing", "sub/a" }, ".png")),
                (std::vector<int> { 4, 3 }));
-    setenv ("HOME", previousHome.toRawUTF8(), 1);
 }
 
 namespace

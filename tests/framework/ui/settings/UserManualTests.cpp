@@ -1,13 +1,13 @@
 #include "framework/ui/settings/UserManual.h"
 #include "platform/Launcher.h"
 #include "support/Disk.h"
+#include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -21,10 +21,6 @@ class UserManualTest : public ::testing::Test
 protected:
     UserManualTest()
     {
-        if (const auto* old = std::getenv ("TMPDIR"))
-            previousTemporary = old;
-
-        setenv ("TMPDIR", shared.root.getFullPathName().toRawUTF8(), 1);
         platform::setLauncher (
             [this] (const platform::LaunchRequest& request)
             {
@@ -33,15 +29,7 @@ protected:
             });
     }
 
-    ~UserManualTest() override
-    {
-        platform::setLauncher ({});
-
-        if (previousTemporary.isNotEmpty())
-            setenv ("TMPDIR", previousTemporary.toRawUTF8(), 1);
-        else
-            unsetenv ("TMPDIR");
-    }
+    ~UserManualTest() override { platform::setLauncher ({}); }
 
     bool open() { return tarvik::openUserManual (product, manual.data(), manual.size()); }
 
@@ -53,7 +41,7 @@ protected:
     juce::File privateCopy() const { return privateFolder().getChildFile (tarvik::userManualFileName (product)); }
 
     test::TemporaryFolder shared;
-    juce::String previousTemporary;
+    const test::ScopedVariable temporaryFolder { "TMPDIR", shared.root.getFullPathName() };
     std::vector<platform::LaunchRequest> requests;
 };
 } // namespace
