@@ -3,6 +3,7 @@
 #include "nn/model/ModelBlob.h"
 #include "nn/model/ModelBlobKeystream.h"
 
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -133,4 +134,20 @@ TEST (ModelBlob, ReservedBitsAreIgnored)
 {
     const auto data = nn::readModelBlob (patched (14, { 0xfe, 0xff, 2, 0, 1, 0, 1, 0, 0xff, 0xff }), key).value();
     EXPECT_EQ (data.descriptor, (nn::ModelDescriptor { 2, 1, 1, 96000.0, false }));
+}
+
+TEST (ModelBlob, TheRateAndTheWeightsAreCarriedAsTheyStand)
+{
+    nn::ModelBlobData data { .descriptor = { 1, 1, 1 }, .weights = Floats (weightCount ({ 1, 1, 1 }), -INFINITY) };
+    data.weights.front() = NAN;
+
+    for (const auto rate : { 0.0, -44100.0 })
+    {
+        data.descriptor.sampleRate = rate;
+        const auto read = nn::readModelBlob (nn::writeModelBlob (data, key, nonce), key).value();
+
+        EXPECT_EQ (read.descriptor, data.descriptor);
+        EXPECT_TRUE (std::isnan (read.weights.front()));
+        EXPECT_EQ (Floats (read.weights.begin() + 1, read.weights.end()), Floats (data.weights.size() - 1, -INFINITY));
+    }
 }

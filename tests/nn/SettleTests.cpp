@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -168,6 +169,44 @@ TEST (Priming, TheHolderSettlesOnSilenceWithItsValueOnEveryConditioningInput)
     viaHolder.settle (0.5f);
     direct.getModel().settle (Floats (2, 0.5f).data(), 2, 0.0f);
     EXPECT_EQ (viaHolder.getState(), direct.getState());
+}
+
+TEST (Priming, MissingConditioningValuesCountAsZeroAndSurplusOnesAreIgnored)
+{
+    const Floats given { 0.5f, -0.25f, 0.75f, 0.125f };
+
+    for (const auto& shape : { nn::ModelDescriptor { 1, 8, 1 }, { 2, 8, 2 }, { 3, 5, 1 } })
+    {
+        const auto weights = noise (weightCount (shape), 0.3f);
+        const auto numConditioning = static_cast<size_t> (shape.inputs - 1);
+
+        const auto settledOn = [&] (const float* values, int count)
+        {
+            auto model = preparedModel (shape, weights);
+            model.getModel().settle (values, count, 0.25f);
+            return model.getState();
+        };
+
+        const auto withZerosAfter = [&] (size_t count)
+        {
+            Floats values (numConditioning, 0.0f);
+            std::copy_n (given.begin(), std::min (count, numConditioning), values.begin());
+            return settledOn (values.data(), static_cast<int> (numConditioning));
+        };
+
+        SCOPED_TRACE (describe (shape));
+
+        for (int count = -1; count <= static_cast<int> (given.size()); ++count)
+            EXPECT_EQ (settledOn (given.data(), count), withZerosAfter (static_cast<size_t> (std::max (count, 0))))
+                << count << " values";
+
+        EXPECT_EQ (settledOn (nullptr, 2), withZerosAfter (0));
+
+        if (numConditioning > 0)
+        {
+            EXPECT_NE (withZerosAfter (numConditioning), withZerosAfter (0));
+        }
+    }
 }
 
 TEST (Priming, AWarmUpIsSoManySamplesOfSilenceFromAClearedState)
