@@ -1,5 +1,7 @@
 #include "EditorProbe.h"
 
+#include "BenchInstance.h"
+
 #include "support/Disk.h"
 #include "support/Threads.h"
 
@@ -26,14 +28,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512, laterOpenings = 50;
 constexpr auto measuringTime = std::chrono::seconds (3);
-
-double residentMegabytes()
-{
-    std::ifstream statm ("/proc/self/statm");
-    long total = 0, resident = 0;
-    statm >> total >> resident;
-    return static_cast<double> (resident) * static_cast<double> (sysconf (_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 double processCpuSeconds()
 {

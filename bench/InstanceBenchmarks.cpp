@@ -1,6 +1,7 @@
 // What an instance costs a host: its share of a core, against its two networks alone, and on silence; its slowest
 // block; the time to create and prepare it; and its memory.
 
+#include "BenchInstance.h"
 #include "Report.h"
 
 #include "nn/model/ModelBlob.h"
@@ -26,66 +27,15 @@ std::string rateName (double rate)
     return std::to_string (static_cast<int> (rate));
 }
 
-/** Something like a voice: a swept tone with harmonics and a little breath. */
-std::vector<float> makeVoice (int length, double rate)
-{
-    std::vector<float> samples (static_cast<size_t> (length));
-    juce::Random random (7);
-    auto phase = 0.0;
-
-    for (size_t i = 0; i < samples.size(); ++i)
-    {
-        phase += 2.0 * std::numbers::pi * (180.0 + 60.0 * std::sin (static_cast<double> (i) / rate * 3.0)) / rate;
-        const auto tone = 0.3 * std::sin (phase) + 0.1 * std::sin (2.0 * phase) + 0.05 * std::sin (3.0 * phase);
-        samples[i] = static_cast<float> (tone) + 0.01f * (random.nextFloat() - 0.5f);
-    }
-
-    return samples;
-}
-
-/** An instance as a host would have it, with a data folder of its own. */
-struct Instance
-{
-    explicit Instance (double rate, int blockSize, bool lowLatency = false)
-    {
-        processor.state.resampling.set (lowLatency);
-        processor.setRateAndBufferSizeDetails (rate, blockSize);
-        processor.prepareToPlay (rate, blockSize);
-    }
-
-    const juce::ScopedJuceInitialiser_GUI juceInitialiser;
-    const juce::TemporaryFile dataFolder;
-    OrvProcessor processor { dataFolder.getFile() };
-};
-
-/** Takes the blocks of a signal in turn, and starts again at the end. */
-struct Feed
-{
-    Feed (std::vector<float> signal, int blockSize) : source (std::move (signal)), buffer (numChannels, blockSize) {}
-
-    juce::AudioBuffer<float>& next()
-    {
-        const auto blockSize = buffer.getNumSamples();
-
-        if (position + blockSize > static_cast<int> (source.size()))
-            position = 0;
-
-        for (int channel = 0; channel < numChannels; ++channel)
-            buffer.copyFrom (channel, 0, source.data() + position, blockSize);
-
-        position += blockSize;
-        return buffer;
-    }
-
-    std::vector<float> source;
-    juce::AudioBuffer<float> buffer;
-    int position = 0;
-};
+using bench::Feed;
+using bench::Instance;
+using bench::makeVoice;
 
 void timeInstance (benchmark::State& rounds, double rate, bool silent, bool lowLatency)
 {
     Instance instance (rate, hostBlock, lowLatency);
-    Feed feed (silent ? std::vector<float> (48000, 0.0f) : makeVoice (static_cast<int> (rate), rate), hostBlock);
+    Feed feed (silent ? std::vector<float> (48000, 0.0f) : makeVoice (static_cast<int> (rate), rate), numChannels,
+               hostBlock);
     juce::MidiBuffer midi;
 
     for (int i = 0; i < 20; ++i)
@@ -131,7 +81,7 @@ void timeWorstShortBlock (benchmark::State& rounds)
     Instance instance (48000.0, shortBlock);
     auto voice = makeVoice (48000, 48000.0);
     std::fill (voice.begin() + 24000, voice.begin() + 36000, 0.0f);
-    Feed feed (voice, shortBlock);
+    Feed feed (voice, numChannels, shortBlock);
     juce::MidiBuffer midi;
     auto& mode = *instance.processor.parameters.getParameter ("mode");
     auto& inOut = *instance.processor.parameters.getParameter ("inOut");
@@ -157,6 +107,48 @@ void timeWorstShortBlock (benchmark::State& rounds)
         rounds.SetIterationTime (worst);
         ++round;
     }
+}
+
+/** Many instances on one thread, each with its own signal, a block each in turn: what a host with a track per voice
+    asks. Their networks and filters no longer all fit in the caches. */
+void timeManyInstances (benchmark::State& rounds, int numInstances)
+{
+    constexpr auto rate = 48000.0;
+    std::vector<std::unique_ptr<Instance>> instances;
+    std::vector<Feed> feeds;
+    const auto voice = makeVoice (static_cast<int> (rate), rate);
+
+    for (int i = 0; i < numInstances; ++i)
+    {
+        instances.push_back (std::make_unique<Instance> (rate, hostBlock));
+        // Each starts at another place in the signal, so that no two do the same work at the same time.
+        std::vector<float> shifted (voice.begin() + i * hostBlock, voice.end());
+        shifted.insert (shifted.end(), voice.begin(), voice.begin() + i * hostBlock);
+        feeds.emplace_back (std::move (shifted), numChannels, hostBlock);
+    }
+
+    juce::MidiBuffer midi;
+    const auto processAll = [&]
+    {
+        for (size_t i = 0; i < instances.size(); ++i)
+            instances[i]->processor.processBlock (feeds[i].next(), midi);
+    };
+
+    for (int i = 0; i < 20; ++i)
+        processAll();
+
+    for ([[maybe_unused]] auto _ : rounds)
+    {
+        processAll();
+        benchmark::ClobberMemory();
+    }
+}
+
+constexpr int instanceCounts[] { 1, 8, 64 };
+
+std::string manyName (int numInstances)
+{
+    return "instances/" + std::to_string (numInstances);
 }
 
 template <typename Make>
@@ -230,6 +222,9 @@ const auto registered = []
         benchmark::RegisterBenchmark (instanceName (rate, "networks").c_str(), timeNetworksAlone, rate);
     }
 
+    for (const auto count : instanceCounts)
+        benchmark::RegisterBenchmark (manyName (count).c_str(), timeManyInstances, count);
+
     benchmark::RegisterBenchmark ("instance/worst-block", timeWorstShortBlock)->UseManualTime()->Iterations (1);
     benchmark::RegisterBenchmark ("instance/construct", timeConstruct);
     benchmark::RegisterBenchmark ("instance/prepare/standard", timePrepare, false);
@@ -286,6 +281,25 @@ bench::Table makeSetUpTable (const bench::BestTimes& times)
     return table;
 }
 
+bench::Table makeScalingTable (const bench::BestTimes& times)
+{
+    bench::Table table { { "instances", "share of a core, each", "against one" } };
+    const auto one = timeOf (times, manyName (1));
+
+    for (const auto count : instanceCounts)
+        if (const auto time = timeOf (times, manyName (count)); time && one)
+        {
+            const auto each = *time / count;
+            table.push_back ({ std::to_string (count),
+                               bench::formatNumber (100.0 * each / (hostBlock / 48000.0), 2, " %"),
+                               bench::formatNumber (each / *one, 2, "x") });
+        }
+
+    return table;
+}
+
 const bench::Section costSection ("Instance, stereo, blocks of 512", makeCostTable);
 const bench::Section setUpSection ("Instance set-up", makeSetUpTable);
+const bench::Section scalingSection ("Instances side by side on one thread, 48 kHz, stereo, blocks of 512",
+                                     makeScalingTable);
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "EditorProbe.h"
 #include "Report.h"
+#include "Soak.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,9 @@ int main (int argc, char** argv)
 {
     if (argc == 2 && std::string_view (argv[1]) == bench::editorProbeArgument)
         return bench::runEditorProbe();
+
+    if (argc == 3 && std::string_view (argv[1]) == bench::soakArgument)
+        return bench::runSoak (std::atoi (argv[2]));
 
     char rounds[] = "--benchmark_repetitions=60";
     char roundLength[] = "--benchmark_min_time=0.01";
