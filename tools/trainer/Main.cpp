@@ -83,6 +83,12 @@ int runTraining (const Options& options)
     settings.inputScale = std::stof (option (options, "input-scale", "2"));
     settings.learningRate = std::stod (option (options, "rate", "0.002"));
     settings.cellPenalty = std::stof (option (options, "cell-penalty", "0.001"));
+    settings.weightDecay = std::stod (option (options, "weight-decay", "0.01"));
+
+    if (const auto weights = splitList (option (options, "loss-weights", "1,1,4")); weights.size() == 3)
+        settings.lossWeights = { std::stod (weights[0]), std::stod (weights[1]), std::stod (weights[2]) };
+    else
+        throw std::invalid_argument ("--loss-weights takes three numbers: plain, emphasised, residual");
 
     if (const auto start = option (options, "start", "-"); start != "-")
     {
@@ -150,7 +156,9 @@ int main (int argc, char** argv)
     std::cerr
         << "usage: orv_train train --sound rec|mod --hidden 16|24 --steps N --material FOLDER --output FILE.json\n"
            "                       [--seed N] [--held-out SPEAKER,...] [--report-every N] [--optimiser adam]\n"
-           "                       [--rate R] [--input-scale S] [--start NETWORK.json]\n"
+           "                       [--rate R] [--input-scale S] [--start NETWORK.json] [--cell-penalty P]\n"
+           "                       [--weight-decay D]\n"
+           "                       [--loss-weights PLAIN,EMPHASISED,RESIDUAL]\n"
            "       orv_train measure --networks FOLDER [--material FOLDER --held-out SPEAKER,...]\n"
            "       orv_train plot --networks FOLDER --output FOLDER\n";
     return EXIT_FAILURE;

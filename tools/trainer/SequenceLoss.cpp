@@ -108,7 +108,8 @@ std::array<double, numLanes> SequenceLoss::evaluate (std::span<const Lanes> outp
                                                      std::span<const Lanes> target,
                                                      std::span<Lanes> gradient,
                                                      float weight,
-                                                     int restingLane)
+                                                     int restingLane,
+                                                     const LossWeights& terms)
 {
     const auto n = output.size();
     std::array<double, numLanes> losses {};
@@ -129,10 +130,10 @@ std::array<double, numLanes> SequenceLoss::evaluate (std::span<const Lanes> outp
         const auto emphasisedEnergy = std::max (energyOf (emphasisedTarget), floor);
 
         std::vector<double> plainGradient (n), emphasisedGradient (n);
-        auto loss = addRootRatio (error, plainEnergy, 1.0, plainGradient);
-        loss += addRootRatio (emphasised (error), emphasisedEnergy, 1.0, emphasisedGradient);
+        auto loss = addRootRatio (error, plainEnergy, terms.plain, plainGradient);
+        loss += addRootRatio (emphasised (error), emphasisedEnergy, terms.emphasised, emphasisedGradient);
         // The remainder is a projection of the error, so the gradient of its energy is the remainder itself.
-        loss += addRootRatio (unexplainedPart (error, wanted), plainEnergy, residualWeight, plainGradient);
+        loss += addRootRatio (unexplainedPart (error, wanted), plainEnergy, terms.residual, plainGradient);
 
         const auto backFromEmphasis = deEmphasisedGradient (emphasisedGradient);
 

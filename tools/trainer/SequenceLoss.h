@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lanes.h"
+#include "LossWeights.h"
 
 #include <array>
 #include <span>
@@ -14,8 +15,8 @@ namespace trainer
     - of the error itself;
     - of the error after a pre-emphasis of 0.85, which weighs the treble;
     - of what is left of the error once its parts along the target, along the target's slope and along a constant are
-      taken out, weighted by 4. Those parts are errors of gain, of a small delay and of DC, which are heard least;
-      what remains is distortion that the target has not got.
+      taken out, weighted by 4 unless the terms say otherwise. Those parts are errors of gain, of a small delay and of
+   DC, which are heard least; what remains is distortion that the target has not got.
 
     Near silence the target's energy is raised to a floor of -70 dBFS, so a silent target asks for a silent output
     without outweighing everything else. A lane that is meant to be silent throughout (restingLane) is held to a
@@ -24,7 +25,6 @@ namespace trainer
 struct SequenceLoss
 {
     static constexpr double preEmphasis = 0.85;
-    static constexpr double residualWeight = 4.0;
     static constexpr double floorPerSample = 1.0e-7, restingFloorPerSample = 1.0e-4;
 
     /** Fills gradient (scaled by weight) and returns the loss of each lane. */
@@ -32,7 +32,8 @@ struct SequenceLoss
                                                   std::span<const Lanes> target,
                                                   std::span<Lanes> gradient,
                                                   float weight,
-                                                  int restingLane = -1);
+                                                  int restingLane = -1,
+                                                  const LossWeights& terms = {});
 };
 
 /** The plain ESR of one lane, in the same terms. */

@@ -189,7 +189,8 @@ Weights trainFor (const TrainingSettings& settings,
         }
 
         network.forward (weights, batch.state, input, output, settings.inputScale);
-        const auto losses = SequenceLoss::evaluate (output, target, outputGradient, 1.0f / numLanes, restingLane);
+        const auto losses =
+            SequenceLoss::evaluate (output, target, outputGradient, 1.0f / numLanes, restingLane, settings.lossWeights);
 
         auto penalty = Lanes {};
         penalty.set (restingLane, restingChunk >= settings.unpenalisedChunks ? settings.cellPenalty : 0.0f);

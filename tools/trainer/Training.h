@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LossWeights.h"
 #include "Material.h"
 #include "Optimiser.h"
 #include "ReferenceSound.h"
@@ -29,6 +30,7 @@ struct TrainingSettings
     int warmUpSteps = 500;
     bool useEigenbasis = true;
     float cellPenalty = 1.0e-3f;
+    LossWeights lossWeights;
     int restChunks = 16;       ///< How often the resting lane starts again from a random state.
     int unpenalisedChunks = 6; ///< Chunks in which the resting lane may still ring out before its cells are penalised.
     long long stepsPerReport = 500;
