@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <tuple>
 
 using namespace test;
 
@@ -190,9 +191,15 @@ TEST (AudioRoad, TheMetersShowTheDrivenInputWhileEngaged)
     instance.render (silence, 512);
     EXPECT_EQ (takeMeter (processor, 0), -100.0f);
 
-    instance.set ("inOut", 0.0f);
-    instance.render (halfScale, 512);
-    EXPECT_EQ (takeMeter (processor, 0), OrvProcessor::meterFloorDb);
+    for (const auto& [id, value] : { std::pair { "inOut", 0.0f }, { "bypass", 1.0f } })
+    {
+        ProcessorFixture disengaged;
+        disengaged.prepare (48000.0, 512);
+        disengaged.set (id, value);
+        halfScale = disengaged.copies (sine (512, 440.0, 48000.0, 0.5f));
+        disengaged.render (halfScale, 512);
+        EXPECT_EQ (takeMeter (disengaged.processor, 0), OrvProcessor::meterFloorDb) << id;
+    }
 }
 
 TEST (AudioRoad, TheTestToneTakesThePlaceOfTheInput)
@@ -216,6 +223,30 @@ TEST (AudioRoad, TheTestToneTakesThePlaceOfTheInput)
     instance.render (silence, 512);
     EXPECT_NEAR (takeMeter (processor, 0), 0.0f, 0.01f);
     runCommand ("tone", "off");
+}
+
+TEST (AudioRoad, TheOutputGainStaysWhenOutAndGoesWithTheBypass)
+{
+    // Out gives the dry signal at the output level the user chose; the host's bypass gives it as it came in.
+    for (const auto& [id, value, keepsOutputGain] : { std::tuple { "inOut", 0.0f, true }, { "bypass", 1.0f, false } })
+    {
+        ProcessorFixture instance (1);
+        instance.prepare (96000.0, 512);
+        instance.set ("output", 6.0f);
+        instance.set (id, value);
+
+        const auto outputDb = instance.processor.parameters.getRawParameterValue ("output")->load();
+        const auto gain = keepsOutputGain ? decibelsToGain (outputDb) : 1.0f;
+        const auto latency = static_cast<size_t> (instance.processor.getLatencySamples());
+
+        const auto input = sine (19200, 440.0, 96000.0, 0.25f);
+        auto signal = instance.copies (input);
+        instance.render (signal, 512);
+
+        // After the fade to dry (10 ms) and the output ramp (20 ms).
+        for (size_t i = 3840; i < input.size(); ++i)
+            ASSERT_FLOAT_EQ (signal[0][i], input[i - latency] * gain) << id << ", sample " << i;
+    }
 }
 
 TEST (AudioRoad, TierSwitchesAndRestoresMeetARunningAudioThreadCleanly)
