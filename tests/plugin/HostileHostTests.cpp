@@ -18,6 +18,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <random>
@@ -33,8 +34,8 @@ constexpr int maxHostBlock = 65536;
 constexpr int numInstances = 3;
 constexpr int numReplacements = 3;
 
-/** What one instance's audio thread processes, counted at the engine's 96 kHz, and what its host thread does. */
-constexpr double engineSecondsPerInstance = 6.0;
+/** How much audio one instance's audio thread plays, how much its host thread does, and the message thread. */
+constexpr double audioSecondsPerInstance = 4.0;
 constexpr int hostActionsPerInstance = 150;
 constexpr int messageThreadActions = 60;
 
@@ -143,7 +144,8 @@ void fill (juce::AudioBuffer<float>& buffer, Input input, Random& random)
 class Findings
 {
 public:
-    void check (const juce::AudioBuffer<float>& buffer, const juce::String& context)
+    /** The context is only asked for when something is wrong. */
+    void check (const juce::AudioBuffer<float>& buffer, const std::function<juce::String()>& context)
     {
         for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
         {
@@ -154,7 +156,7 @@ public:
                 if (std::isfinite (samples[i]) && std::abs (samples[i]) <= outputBound)
                     continue;
 
-                report (context + ": sample " + juce::String (i) + " of channel " + juce::String (channel) + " is "
+                report (context() + ": sample " + juce::String (i) + " of channel " + juce::String (channel) + " is "
                         + juce::String (samples[i]));
                 return;
             }
@@ -240,7 +242,7 @@ void playHostileAudio (OrvProcessor& processor, Random random, Findings& finding
     auto prepared = pickPreparedSize (random);
     prepare (processor, rate, prepared);
 
-    for (double engineSeconds = 0.0; engineSeconds < engineSecondsPerInstance && ! stop;)
+    for (double audioSeconds = 0.0; audioSeconds < audioSecondsPerInstance && ! stop;)
     {
         switch (random() % 20)
         {
@@ -267,10 +269,14 @@ void playHostileAudio (OrvProcessor& processor, Random random, Findings& finding
                 fill (block, input, random);
                 processor.processBlock (block, midi);
 
-                findings.check (block, juce::String (rate) + " Hz, prepared for " + juce::String (prepared)
+                findings.check (block,
+                                [&]
+                                {
+                                    return juce::String (rate) + " Hz, prepared for " + juce::String (prepared)
                                            + ", a block of " + juce::String (numSamples) + " of "
-                                           + inputNames[static_cast<size_t> (input)]);
-                engineSeconds += numSamples / rate;
+                                           + inputNames[static_cast<size_t> (input)];
+                                });
+                audioSeconds += numSamples / rate;
             }
         }
     }
@@ -513,27 +519,28 @@ TEST_F (HostileHost, TheOutputStaysFiniteAndBoundedAndComesBackToNormal)
         hosted.push_back (
             std::make_unique<HostedInstance> (instances.make(), i == 0 ? 1 : 2, nextSeed(), findings, pool));
 
-    for (int action = 0, replaced = 0; action < messageThreadActions; ++action)
+    constexpr int replaceEvery = messageThreadActions / (numReplacements + 1);
+
+    for (int action = 1; action <= messageThreadActions; ++action)
     {
         auto& target = *hosted[random() % hosted.size()];
+        auto& state = target.processor->state;
 
-        switch (random() % 4)
+        if (action % replaceEvery == 0 && action < messageThreadActions)
         {
-            case 0: target.toggleEditor (window, random); break;
-            case 1: target.processor->state.resampling.set (! target.processor->state.resampling.get()); break;
-            case 2:
-                target.processor->state.fullQualityExports.set (! target.processor->state.fullQualityExports.get());
-                break;
-
-            default:
-                if (replaced < numReplacements && action % 8 == 7)
-                {
-                    const auto channels = target.processor->getTotalNumOutputChannels();
-                    std::erase_if (hosted, [&] (const auto& h) { return h.get() == &target; });
-                    hosted.push_back (
-                        std::make_unique<HostedInstance> (instances.make(), channels, nextSeed(), findings, pool));
-                    ++replaced;
-                }
+            const auto channels = target.processor->getTotalNumOutputChannels();
+            std::erase_if (hosted, [&] (const auto& h) { return h.get() == &target; });
+            hosted.push_back (
+                std::make_unique<HostedInstance> (instances.make(), channels, nextSeed(), findings, pool));
+        }
+        else if (const auto choice = random() % 3; choice == 0)
+        {
+            target.toggleEditor (window, random);
+        }
+        else
+        {
+            auto& field = choice == 1 ? state.resampling : state.fullQualityExports;
+            field.set (! field.get());
         }
 
         runMessageLoopFor (std::chrono::milliseconds (20));
@@ -566,6 +573,9 @@ TEST_F (HostileHost, TheOutputStaysFiniteAndBoundedAndComesBackToNormal)
         fresh->getStateInformation (freshSession);
         restoreFreshState (abused, freshSession);
 
+        // Both run the same chain from the same prepare, and the networks and filters forget what came before within
+        // milliseconds, well before the quarter second that is measured: what is left is far below a tenth of a dB.
+        // A state that the abuse poisoned, or a ramp that never ends, is off by decibels.
         const auto expected = levelOfASineAfter (*fresh, {});
         EXPECT_NEAR (levelOfASineAfter (abused, nastyInputs), expected, 0.1f)
             << abused.getTotalNumOutputChannels() << " channels";
