@@ -18,24 +18,41 @@ namespace
 {
 bool killWhileWriting (const std::function<void (int round)>& write, std::chrono::microseconds delay)
 {
-    const auto child = fork();
+    // The child says when it starts writing, so that the time that a fork takes on a busy machine does not count.
+    int started[2];
 
-    if (child == -1)
+    if (pipe (started) != 0)
         return false;
+
+    const auto child = fork();
 
     if (child == 0)
     {
+        close (started[0]);
+        const char ready = 1;
+        (void) ::write (started[1], &ready, 1);
+
         for (int round = 1;; ++round)
             write (round);
     }
 
+    close (started[1]);
+    char ready = 0;
+    const auto heard = child != -1 && read (started[0], &ready, 1) == 1;
+    close (started[0]);
+
+    if (child == -1)
+        return false;
+
     // The moment itself is what is tested, so this waits rather than stepping a timer.
-    std::this_thread::sleep_for (delay);
+    if (heard)
+        std::this_thread::sleep_for (delay);
+
     kill (child, SIGKILL);
 
     int status = 0;
     waitpid (child, &status, 0);
-    return WIFSIGNALED (status) && WTERMSIG (status) == SIGKILL;
+    return heard && WIFSIGNALED (status) && WTERMSIG (status) == SIGKILL;
 }
 
 int deleteTemporaryFiles (const juce::File& folder)
@@ -59,7 +76,7 @@ int killAtRandomMoments (int numKills,
 
     for (int kill = 0; kill < numKills && ! testing::Test::HasFailure(); ++kill)
     {
-        const auto delay = std::chrono::microseconds (random() % 20000);
+        const auto delay = std::chrono::microseconds (random() % 10000);
         const auto killed = killWhileWriting (write, delay);
         EXPECT_TRUE (killed) << "the writer died of something else";
 

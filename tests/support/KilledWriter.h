@@ -7,7 +7,7 @@
 namespace test
 {
 /** Runs a write in a child process over and over, its round number counting up from 1, and kills the child with
-    SIGKILL at a random moment within its first 20 ms; as many times as asked, calling the check after each kill.
+    SIGKILL at a random moment within 10 ms of its start; as many times as asked, calling the check after each kill.
     The child does nothing else, so a kill lands within a write, or between two, as it would in a real crash.
 
     Returns how many kills landed within a write, as the temporary files that they left behind in the folder show,

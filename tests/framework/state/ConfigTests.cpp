@@ -97,7 +97,8 @@ TEST_F (Config, ATimerDoesThePolling)
 
 TEST_F (Config, AWriterKilledAtAnyMomentLeavesAWholeFile)
 {
-    one.zoom.set (100);
+    one.zoom.set (99);
+    ASSERT_TRUE (file.existsAsFile());
 
     const auto kills = killAtRandomMoments (
         40, folder.root, [&] (int round) { one.zoom.set (100 + round); },
@@ -105,7 +106,7 @@ TEST_F (Config, AWriterKilledAtAnyMomentLeavesAWholeFile)
         {
             const auto config = tarvik::readXmlTree (tarvik::readFile (file).value_or (""));
             ASSERT_TRUE (config.isValid());
-            EXPECT_GE (static_cast<int> (config["zoom"]), 100);
+            EXPECT_GE (static_cast<int> (config["zoom"]), 99);
         });
 
     EXPECT_GT (kills, 0);
