@@ -1,4 +1,5 @@
 #include "PresetFixture.h"
+#include "support/KilledWriter.h"
 
 using namespace test;
 using PresetFiles = PresetFixture;
@@ -152,4 +153,52 @@ TEST_F (PresetFiles, AnImportGetsAFreeNameAndIsLoaded)
     EXPECT_EQ (presets.importFile (putFile (*this / "Foreign", "<TARVIK_PRESET product='XYZ'/>")).getErrorMessage(),
                "That preset belongs to another plugin.");
     EXPECT_EQ (currentName(), "~Vox 3");
+}
+
+TEST_F (PresetFiles, AWriterKilledAtAnyMomentLeavesAWholePresetAndAWholeLibrary)
+{
+    presets.saveAs ("Vocal");
+    presets.setFavourite (userPreset ("Fav 0"), true);
+
+    const auto presetKills = killAtRandomMoments (
+        30, root,
+        [&] (int round)
+        {
+            set ("drive", static_cast<float> (round % 100) / 100.0f);
+            (void) presets.saveAs ("Vocal");
+        },
+        [&] { EXPECT_EQ (presets.spec.readPresetFile (presetFile ("Vocal")).status, tarvik::PresetStatus::ok); });
+
+    // Each round adds a favourite, so a whole library holds the first few of them, in order, and no other.
+    const auto libraryKills = killAtRandomMoments (
+        30, root, [&] (int round) { (void) presets.setFavourite (userPreset ("Fav " + juce::String (round)), true); },
+        [&]
+        {
+            const auto favourites = presets.favourites();
+            ASSERT_FALSE (favourites.empty());
+
+            for (size_t i = 0; i < favourites.size(); ++i)
+                EXPECT_EQ (favourites[i], userPreset ("Fav " + juce::String (i)));
+        });
+
+    EXPECT_GT (presetKills, 0);
+    EXPECT_GT (libraryKills, 0);
+    EXPECT_THAT (userFiles(), ElementsAre ("Vocal.orvpreset"));
+    EXPECT_TRUE (presets.setFavourite (userPreset ("after"), true).wasOk()) << "the killed writer kept its lock";
+}
+
+TEST_F (PresetFiles, AFullDiskKeepsTheLibraryAndSaysSo)
+{
+    presets.setFavourite (userPreset ("Mine"), true);
+    const auto content = contentOf (dataFile ("library.xml"));
+
+    const auto result = [&]
+    {
+        const FullDisk fullDisk;
+        return presets.setFavourite (userPreset ("Other"), true);
+    }();
+
+    EXPECT_EQ (result.getErrorMessage(),
+               "Couldn't write " + dataFile ("library.xml").getFullPathName() + " (no write access?)");
+    EXPECT_EQ (contentOf (dataFile ("library.xml")), content);
 }

@@ -1,5 +1,8 @@
+#include "framework/services/Files.h"
+#include "framework/services/TreeReaders.h"
 #include "StateFixture.h"
 #include "support/Disk.h"
+#include "support/KilledWriter.h"
 #include "support/Threads.h"
 
 using namespace test;
@@ -90,4 +93,22 @@ TEST_F (Config, ATimerDoesThePolling)
     one.zoom.set (150);
 
     EXPECT_TRUE (dispatchMessagesUntil ([&] { return other.zoom.get() == 150; }));
+}
+
+TEST_F (Config, AWriterKilledAtAnyMomentLeavesAWholeFile)
+{
+    one.zoom.set (99);
+    ASSERT_TRUE (file.existsAsFile());
+
+    const auto kills = killAtRandomMoments (
+        40, folder.root, [&] (int round) { one.zoom.set (100 + round); },
+        [&]
+        {
+            const auto config = tarvik::readXmlTree (tarvik::readFile (file).value_or (""));
+            ASSERT_TRUE (config.isValid());
+            EXPECT_GE (static_cast<int> (config["zoom"]), 99);
+        });
+
+    EXPECT_GT (kills, 0);
+    EXPECT_THAT (filesBelow (folder.root), testing::ElementsAre ("data/.lock", "data/config.xml"));
 }
