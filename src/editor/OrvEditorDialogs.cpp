@@ -47,5 +47,5 @@ void OrvEditor::exportDiagnostics()
 
     tarvik::Dialog::showOverlay (&getDialogLayer(),
                                  tarvik::makeAlertDialog ("Export failed", written.getErrorMessage(), "OK"),
-                                 [] (tarvik::Dialog::Result) {}, { 0.65f, false });
+                                 [] (const tarvik::Dialog::Result&) {}, { 0.65f, false });
 }

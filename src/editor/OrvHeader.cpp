@@ -262,7 +262,7 @@ void OrvHeader::registerCommands()
     const auto withValidName =
         [this, &manager, displayNameReply] (std::function<juce::Result (const juce::String&)> act)
     {
-        return [this, &manager, displayNameReply, act] (const juce::String& name) -> Reply
+        return [this, &manager, displayNameReply, act = std::move (act)] (const juce::String& name) -> Reply
         {
             auto result = manager.spec.validatePresetName (name, {});
 

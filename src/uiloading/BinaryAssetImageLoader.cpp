@@ -14,33 +14,12 @@ juce::Image BinaryAssetImageLoader::loadImage (const juce::String& name)
     return loadImageByResourceName (toResourceName (name));
 }
 
-juce::OwnedArray<juce::Image> BinaryAssetImageLoader::loadImageSequence (const juce::String& prefix,
-                                                                         const juce::StringArray& names,
-                                                                         const juce::String& suffix)
-{
-    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, names, suffix));
-}
-
-juce::OwnedArray<juce::Image> BinaryAssetImageLoader::loadImageSequence (const juce::String& prefix,
-                                                                         const juce::Array<int>& frameNumbers,
-                                                                         const juce::String& suffix)
-{
-    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, frameNumbers, suffix));
-}
-
-juce::OwnedArray<juce::Image>
-BinaryAssetImageLoader::loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix)
-{
-    return loadImageSequence (prefix, makeFrameNumbers (count), suffix);
-}
-
 juce::String BinaryAssetImageLoader::loadText (const juce::String& name)
 {
     return getText (name);
 }
 
-juce::OwnedArray<juce::Image>
-BinaryAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::String>& names)
+juce::OwnedArray<juce::Image> BinaryAssetImageLoader::loadFrames (const std::vector<juce::String>& names)
 {
     std::vector<juce::Image> frames (names.size());
 

@@ -16,17 +16,10 @@ struct BinaryAssetImageLoader : public BinaryAssetUtilities::BinaryAssetLoader, 
     using BinaryAssetLoader::BinaryAssetLoader;
 
     juce::Image loadImage (const juce::String& name) override;
-    juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, const juce::StringArray& names, const juce::String& suffix) override;
-    juce::OwnedArray<juce::Image> loadImageSequence (const juce::String& prefix,
-                                                     const juce::Array<int>& frameNumbers,
-                                                     const juce::String& suffix) override;
-    juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix) override;
     juce::String loadText (const juce::String& name) override;
 
 private:
-    juce::OwnedArray<juce::Image> loadImageSequenceFromFilenames (const std::vector<juce::String>& names);
+    juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) override;
 
     /** loadImage for a name that already is a resource name. */
     juce::Image loadImageByResourceName (const juce::String& resourceName);

@@ -41,7 +41,7 @@ juce::String BinaryAssetLoader::getOriginalFilename (const char* resourceName) c
     return original != nullptr ? juce::String::fromUTF8 (original) : juce::String();
 }
 
-void BinaryAssetLoader::forEachWithPrefix (const juce::String& prefix, ResourceCallback callback) const
+void BinaryAssetLoader::forEachWithPrefix (const juce::String& prefix, const ResourceCallback& callback) const
 {
     for (int i = 0; i < namedResourceListSize; ++i)
     {

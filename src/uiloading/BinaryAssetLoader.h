@@ -36,7 +36,7 @@ struct BinaryAssetLoader
     juce::String getOriginalFilename (const char* resourceName) const;
 
     /** Calls back, in table order, for each resource with data whose original file name starts with prefix. */
-    void forEachWithPrefix (const juce::String& prefix, ResourceCallback callback) const;
+    void forEachWithPrefix (const juce::String& prefix, const ResourceCallback& callback) const;
 
     const char* const* const namedResourceList;
     const int namedResourceListSize;

@@ -2,7 +2,7 @@
 
 namespace TarvikLabs::UILoading
 {
-ComboBox::ComboBox (ComponentMetadata metadata) : juce::ComboBox (metadata.name) {}
+ComboBox::ComboBox (const ComponentMetadata& metadata) : juce::ComboBox (metadata.name) {}
 
 juce::Component* ComboBoxFactory::createComponent (const ComponentMetadata& metadata)
 {

@@ -8,7 +8,7 @@ namespace TarvikLabs::UILoading
 class ComboBox : public juce::ComboBox
 {
 public:
-    explicit ComboBox (ComponentMetadata);
+    explicit ComboBox (const ComponentMetadata&);
 };
 
 /** Makes a ComboBox; the layout gives it no pictures. */

@@ -17,7 +17,7 @@ ImageLoader* ComponentFactoryRegistry::getImageLoader (UILoader* loader)
 
 ComponentFactory* ComponentFactoryRegistry::findFactory (const juce::XmlElement& element, UILoader& loader)
 {
-    const auto type = element.getTagName();
+    const auto& type = element.getTagName();
     const auto key = makeKey (type, element.getStringAttribute ("imageType"));
 
     // A factory made for the bare type serves every image type of it that has none of its own.

@@ -23,34 +23,13 @@ juce::Image FileAssetImageLoader::loadImage (const juce::String& name)
                              });
 }
 
-juce::OwnedArray<juce::Image> FileAssetImageLoader::loadImageSequence (const juce::String& prefix,
-                                                                       const juce::StringArray& names,
-                                                                       const juce::String& suffix)
-{
-    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, names, suffix));
-}
-
-juce::OwnedArray<juce::Image> FileAssetImageLoader::loadImageSequence (const juce::String& prefix,
-                                                                       const juce::Array<int>& frameNumbers,
-                                                                       const juce::String& suffix)
-{
-    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, frameNumbers, suffix));
-}
-
-juce::OwnedArray<juce::Image>
-FileAssetImageLoader::loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix)
-{
-    return loadImageSequence (prefix, makeFrameNumbers (count), suffix);
-}
-
 juce::String FileAssetImageLoader::loadText (const juce::String& name)
 {
     const auto file = findFile (name);
     return file.existsAsFile() ? file.loadFileAsString() : juce::String();
 }
 
-juce::OwnedArray<juce::Image>
-FileAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::String>& names)
+juce::OwnedArray<juce::Image> FileAssetImageLoader::loadFrames (const std::vector<juce::String>& names)
 {
     std::vector<juce::Image> frames;
     frames.reserve (names.size());

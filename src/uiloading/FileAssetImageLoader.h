@@ -15,19 +15,12 @@ struct FileAssetImageLoader : public ImageLoader
     explicit FileAssetImageLoader (const juce::File& folder);
 
     juce::Image loadImage (const juce::String& name) override;
-    juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, const juce::StringArray& names, const juce::String& suffix) override;
-    juce::OwnedArray<juce::Image> loadImageSequence (const juce::String& prefix,
-                                                     const juce::Array<int>& frameNumbers,
-                                                     const juce::String& suffix) override;
-    juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix) override;
     juce::String loadText (const juce::String& name) override;
 
     const juce::File folder;
 
 private:
-    juce::OwnedArray<juce::Image> loadImageSequenceFromFilenames (const std::vector<juce::String>& names);
+    juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) override;
 
     /** The file the name stands for, or none when the name is empty or leads out of the folder. */
     juce::File findFile (const juce::String& name) const;

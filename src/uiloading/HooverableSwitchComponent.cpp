@@ -8,7 +8,7 @@ namespace TarvikLabs::UILoading
 {
 HooverableSwitchComponent::HooverableSwitchComponent (const juce::String& name,
                                                       juce::OwnedArray<juce::Image> framesToShow,
-                                                      ComponentMetadata,
+                                                      const ComponentMetadata&,
                                                       const juce::Image& hitboxMaskToUse)
     : juce::ToggleButton (name),
       frames (std::move (framesToShow)),

@@ -12,7 +12,7 @@ class HooverableSwitchComponent : public juce::ToggleButton
 public:
     HooverableSwitchComponent (const juce::String& name,
                                juce::OwnedArray<juce::Image> frames,
-                               ComponentMetadata,
+                               const ComponentMetadata&,
                                const juce::Image& hitboxMask);
     ~HooverableSwitchComponent() override;
 

@@ -6,7 +6,7 @@ namespace TarvikLabs::UILoading
 {
 ImageComponent::ImageComponent (const juce::String& name,
                                 const juce::Image& image,
-                                ComponentMetadata,
+                                const ComponentMetadata&,
                                 const juce::Image& clipMask,
                                 const juce::Image& hitboxMaskToUse)
     : juce::Component (name),

@@ -17,7 +17,7 @@ public:
     /** A null image is kept as the one frame all the same. */
     ImageComponent (const juce::String& name,
                     const juce::Image& image,
-                    ComponentMetadata,
+                    const ComponentMetadata&,
                     const juce::Image& mask,
                     const juce::Image& hitboxMask);
     ~ImageComponent() override;

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <vector>
+
 namespace TarvikLabs::UILoading
 {
 /** Where the layout and its components get their pictures and texts from, by name. A missing image comes back null and
@@ -15,18 +17,20 @@ struct ImageLoader
     virtual juce::Image loadImage (const juce::String& name) = 0;
 
     /** prefix + name + suffix, for each name. */
-    virtual juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, const juce::StringArray& names, const juce::String& suffix) = 0;
+    juce::OwnedArray<juce::Image>
+    loadImageSequence (const juce::String& prefix, const juce::StringArray& names, const juce::String& suffix);
 
     /** prefix + the frame number in plain decimal + suffix, for each number. */
-    virtual juce::OwnedArray<juce::Image> loadImageSequence (const juce::String& prefix,
-                                                             const juce::Array<int>& frameNumbers,
-                                                             const juce::String& suffix) = 0;
+    juce::OwnedArray<juce::Image>
+    loadImageSequence (const juce::String& prefix, const juce::Array<int>& frameNumbers, const juce::String& suffix);
 
     /** The frame numbers 0 to count - 1. */
-    virtual juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix) = 0;
+    juce::OwnedArray<juce::Image> loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix);
 
     virtual juce::String loadText (const juce::String& name) = 0;
+
+protected:
+    /** The frames of these full names that loaded, in order. */
+    virtual juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) = 0;
 };
 } // namespace TarvikLabs::UILoading

@@ -7,7 +7,7 @@ namespace TarvikLabs::UILoading
 {
 KnobComponent::KnobComponent (const juce::String& name,
                               juce::OwnedArray<juce::Image> frames,
-                              ComponentMetadata,
+                              const ComponentMetadata&,
                               const juce::Image& clipMask,
                               const juce::Image& hitboxMaskToUse)
     : juce::Slider (name),

@@ -16,7 +16,7 @@ class KnobComponent : public juce::Slider, public ImageResampler::DeferredImageR
 public:
     KnobComponent (const juce::String& name,
                    juce::OwnedArray<juce::Image> frames,
-                   ComponentMetadata,
+                   const ComponentMetadata&,
                    const juce::Image& mask,
                    const juce::Image& hitboxMask);
     ~KnobComponent() override;

@@ -16,26 +16,6 @@ juce::Image PackedAssetImageLoader::loadImage (const juce::String& name)
     return loadImageFromSource (name);
 }
 
-juce::OwnedArray<juce::Image> PackedAssetImageLoader::loadImageSequence (const juce::String& prefix,
-                                                                         const juce::StringArray& names,
-                                                                         const juce::String& suffix)
-{
-    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, names, suffix));
-}
-
-juce::OwnedArray<juce::Image> PackedAssetImageLoader::loadImageSequence (const juce::String& prefix,
-                                                                         const juce::Array<int>& frameNumbers,
-                                                                         const juce::String& suffix)
-{
-    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, frameNumbers, suffix));
-}
-
-juce::OwnedArray<juce::Image>
-PackedAssetImageLoader::loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix)
-{
-    return loadImageSequenceFromFilenames (makeSequenceNames (prefix, makeFrameNumbers (count), suffix));
-}
-
 juce::String PackedAssetImageLoader::loadText (const juce::String& name)
 {
     const auto bytes = readAssetBytes (name);
@@ -46,8 +26,7 @@ juce::String PackedAssetImageLoader::loadText (const juce::String& name)
     return juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes->data()), static_cast<int> (bytes->size()));
 }
 
-juce::OwnedArray<juce::Image>
-PackedAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::String>& names)
+juce::OwnedArray<juce::Image> PackedAssetImageLoader::loadFrames (const std::vector<juce::String>& names)
 {
     std::vector<juce::Image> frames (names.size());
 

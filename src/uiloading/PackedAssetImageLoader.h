@@ -19,19 +19,12 @@ struct PackedAssetImageLoader : public ImageLoader
     explicit PackedAssetImageLoader (std::shared_ptr<tarvik::packedassets::PackedAssetSource> source);
 
     juce::Image loadImage (const juce::String& name) override;
-    juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, const juce::StringArray& names, const juce::String& suffix) override;
-    juce::OwnedArray<juce::Image> loadImageSequence (const juce::String& prefix,
-                                                     const juce::Array<int>& frameNumbers,
-                                                     const juce::String& suffix) override;
-    juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix) override;
     juce::String loadText (const juce::String& name) override;
 
     const std::shared_ptr<tarvik::packedassets::PackedAssetSource> source;
 
 private:
-    juce::OwnedArray<juce::Image> loadImageSequenceFromFilenames (const std::vector<juce::String>& names);
+    juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) override;
     juce::Image loadImageFromSource (const juce::String& name);
     std::optional<std::vector<std::uint8_t>> readAssetBytes (const juce::String& name) const;
     juce::Image decode (const juce::String& name) const;

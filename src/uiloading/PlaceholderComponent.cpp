@@ -2,7 +2,7 @@
 
 namespace TarvikLabs::UILoading
 {
-PlaceholderComponent::PlaceholderComponent (const juce::String& name, ComponentMetadata) : juce::Component (name)
+PlaceholderComponent::PlaceholderComponent (const juce::String& name, const ComponentMetadata&) : juce::Component (name)
 {
     setOpaque (false);
 }

@@ -10,7 +10,7 @@ namespace TarvikLabs::UILoading
 class PlaceholderComponent : public juce::Component
 {
 public:
-    PlaceholderComponent (const juce::String& name, ComponentMetadata);
+    PlaceholderComponent (const juce::String& name, const ComponentMetadata&);
 
     void paint (juce::Graphics&) override;
 };

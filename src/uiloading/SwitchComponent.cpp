@@ -21,7 +21,7 @@ void SwitchLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton&
 template <typename LookAndFeelType>
 SwitchComponent<LookAndFeelType>::SwitchComponent (const juce::String& name,
                                                    juce::OwnedArray<juce::Image> frames,
-                                                   ComponentMetadata,
+                                                   const ComponentMetadata&,
                                                    const juce::Image& clipMask,
                                                    const juce::Image& hitboxMaskToUse)
     : juce::ToggleButton (name),

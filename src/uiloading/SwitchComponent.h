@@ -30,7 +30,7 @@ class SwitchComponent : public juce::ToggleButton, public ImageResampler::Deferr
 public:
     SwitchComponent (const juce::String& name,
                      juce::OwnedArray<juce::Image> frames,
-                     ComponentMetadata,
+                     const ComponentMetadata&,
                      const juce::Image& mask,
                      const juce::Image& hitboxMask);
     ~SwitchComponent() override;

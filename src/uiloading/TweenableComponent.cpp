@@ -7,10 +7,10 @@ namespace TarvikLabs::UILoading
 {
 TweenableComponent::TweenableComponent (const juce::String& name,
                                         const juce::Image& image,
-                                        ComponentMetadata metadata,
+                                        const ComponentMetadata& metadata,
                                         const juce::Image& clipMask,
                                         const juce::Image& hitbox)
-    : ImageComponent (name, image, std::move (metadata), clipMask, hitbox)
+    : ImageComponent (name, image, metadata, clipMask, hitbox)
 {
     timerCallback.callback = updatePositionProperties;
     timerCallback.startTimerHz (tweenHz);

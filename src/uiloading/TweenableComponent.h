@@ -18,7 +18,7 @@ class TweenableComponent : public ImageComponent
 public:
     TweenableComponent (const juce::String& name,
                         const juce::Image& image,
-                        ComponentMetadata,
+                        const ComponentMetadata&,
                         const juce::Image& mask,
                         const juce::Image& hitboxMask);
     ~TweenableComponent() override;

@@ -113,7 +113,7 @@ void UILoader::buildFromXml (const juce::String& text)
 
 void UILoader::addComponent (const juce::XmlElement& element)
 {
-    const auto name = element.getStringAttribute ("name");
+    const auto& name = element.getStringAttribute ("name");
 
     // The first of two equal names keeps it; nothing is made for the second.
     if (componentsByName.contains (name))

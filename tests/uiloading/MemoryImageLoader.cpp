@@ -18,40 +18,15 @@ juce::Image MemoryImageLoader::loadImage (const juce::String& name)
     return found != images.end() ? found->second : juce::Image();
 }
 
-juce::OwnedArray<juce::Image> MemoryImageLoader::loadImageSequence (const juce::String& prefix,
-                                                                    const juce::StringArray& names,
-                                                                    const juce::String& suffix)
+juce::OwnedArray<juce::Image> MemoryImageLoader::loadFrames (const std::vector<juce::String>& names)
 {
     juce::OwnedArray<juce::Image> frames;
 
     for (const auto& name : names)
-        if (auto image = loadImage (prefix + name + suffix); image.isValid())
+        if (auto image = loadImage (name); image.isValid())
             frames.add (new juce::Image (image));
 
     return frames;
-}
-
-juce::OwnedArray<juce::Image> MemoryImageLoader::loadImageSequence (const juce::String& prefix,
-                                                                    const juce::Array<int>& frameNumbers,
-                                                                    const juce::String& suffix)
-{
-    juce::StringArray names;
-
-    for (const auto number : frameNumbers)
-        names.add (juce::String (number));
-
-    return loadImageSequence (prefix, names, suffix);
-}
-
-juce::OwnedArray<juce::Image>
-MemoryImageLoader::loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix)
-{
-    juce::Array<int> frameNumbers;
-
-    for (int i = 0; i < count; ++i)
-        frameNumbers.add (i);
-
-    return loadImageSequence (prefix, frameNumbers, suffix);
 }
 
 juce::String MemoryImageLoader::loadText (const juce::String& name)

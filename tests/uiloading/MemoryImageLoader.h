@@ -8,9 +8,7 @@
 
 namespace TarvikLabs::UILoading::test
 {
-/** An ImageLoader over pictures and texts held in memory, for tests. Names are composed as every loader composes
-    them: prefix, then the name or the plain decimal frame number, then suffix; the missing ones are left out.
-*/
+/** An ImageLoader over pictures and texts held in memory, for tests. */
 class MemoryImageLoader : public ImageLoader
 {
 public:
@@ -21,19 +19,14 @@ public:
     void addSolidImage (const juce::String& name, juce::Colour colour, int width = 20, int height = 20);
 
     juce::Image loadImage (const juce::String& name) override;
-    juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, const juce::StringArray& names, const juce::String& suffix) override;
-    juce::OwnedArray<juce::Image> loadImageSequence (const juce::String& prefix,
-                                                     const juce::Array<int>& frameNumbers,
-                                                     const juce::String& suffix) override;
-    juce::OwnedArray<juce::Image>
-    loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix) override;
     juce::String loadText (const juce::String& name) override;
 
     /** Every name asked for, in order. */
     juce::StringArray requests;
 
 private:
+    juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) override;
+
     std::map<juce::String, juce::Image> images;
     std::map<juce::String, juce::String> texts;
 };

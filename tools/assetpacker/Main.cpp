@@ -1,6 +1,7 @@
 // Packs the files of one or more folders into one enciphered asset container, by file name.
 
 #include "common/WholeFile.h"
+#include "nn/model/HexKey.h"
 #include "packedassets/ContainerFormat.h"
 #include "packedassets/PackWriter.h"
 
@@ -24,19 +25,6 @@ struct Arguments
     std::vector<std::string> roots;
 };
 
-std::optional<ContainerKey> parseKey (std::string_view hex)
-{
-    if (hex.size() != 64 || hex.find_first_not_of ("0123456789abcdefABCDEF") != std::string_view::npos)
-        return std::nullopt;
-
-    ContainerKey key {};
-
-    for (std::size_t i = 0; i < key.size(); ++i)
-        key[i] = static_cast<std::uint8_t> (std::stoi (std::string (hex.substr (2 * i, 2)), nullptr, 16));
-
-    return key;
-}
-
 std::optional<Arguments> parseArguments (int argc, char** argv)
 {
     std::optional<ContainerKey> key;
@@ -49,7 +37,7 @@ std::optional<Arguments> parseArguments (int argc, char** argv)
 
         if (argument == "--key" && i + 1 < argc)
         {
-            if (! (key = parseKey (argv[++i])))
+            if (! (key = nn::parseHexKey (argv[++i])))
                 return std::nullopt;
         }
         else if (argument == "--output" && i + 1 < argc)

@@ -144,31 +144,6 @@ std::vector<float> readWav (const fs::path& path)
     throw std::runtime_error (path.string() + " has no samples");
 }
 
-void writeWav (const fs::path& path, std::span<const float> samples, double sampleRate)
-{
-    std::ofstream file (path, std::ios::binary);
-    const auto put = [&file] (std::uint32_t value, int numBytes)
-    {
-        for (int i = 0; i < numBytes; ++i)
-            file.put (static_cast<char> ((value >> (8 * i)) & 0xff));
-    };
-
-    const auto dataSize = static_cast<std::uint32_t> (samples.size() * 4);
-    file << "RIFF";
-    put (36 + dataSize, 4);
-    file << "WAVEfmt ";
-    put (16, 4);
-    put (3, 2);
-    put (1, 2);
-    put (static_cast<std::uint32_t> (sampleRate), 4);
-    put (static_cast<std::uint32_t> (sampleRate * 4), 4);
-    put (4, 2);
-    put (32, 2);
-    file << "data";
-    put (dataSize, 4);
-    file.write (reinterpret_cast<const char*> (samples.data()), static_cast<std::streamsize> (dataSize));
-}
-
 Corpus Corpus::load (const fs::path& folder, const std::vector<std::string>& heldOutSpeakers)
 {
     Corpus corpus;

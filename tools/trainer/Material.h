@@ -23,9 +23,6 @@ struct Recording
 /** Reads a mono WAV file of 16-bit or 32-bit float samples. Throws if it cannot. */
 std::vector<float> readWav (const std::filesystem::path&);
 
-/** Writes 32-bit float samples. */
-void writeWav (const std::filesystem::path&, std::span<const float> samples, double sampleRate);
-
 /** Every WAV file below folder/<speaker>/, sorted by path, split into the speakers that may be learnt from and those
  * kept back. */
 struct Corpus

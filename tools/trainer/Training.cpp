@@ -3,6 +3,7 @@
 #include "LaneNetwork.h"
 #include "SequenceLoss.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -119,6 +120,124 @@ void randomiseLane (LaneState<H>& state, int lane, std::mt19937_64& random)
         }
 }
 
+/** Puts the next chunk of each lane's stream into the lanes of the input and target. The resting lane hears silence. */
+template <int H>
+void gatherChunk (Batch<H>& batch,
+                  std::vector<float>& laneInput,
+                  std::vector<float>& laneTarget,
+                  std::vector<Lanes>& input,
+                  std::vector<Lanes>& target)
+{
+    for (int lane = 0; lane < numLanes; ++lane)
+    {
+        if (lane == restingLane)
+        {
+            std::fill (laneInput.begin(), laneInput.end(), 0.0f);
+            std::fill (laneTarget.begin(), laneTarget.end(), 0.0f);
+        }
+        else
+        {
+            batch.streams[static_cast<size_t> (lane)].next (laneInput, laneTarget);
+        }
+
+        for (size_t i = 0; i < laneInput.size(); ++i)
+        {
+            input[i].set (lane, laneInput[i]);
+            target[i].set (lane, laneTarget[i]);
+        }
+    }
+}
+
+/** Keeps the gradient to the weights that are trained. Returns its norm, which is not finite when the step overflowed.
+ */
+double maskGradient (std::vector<float>& gradient, const std::vector<float>& mask)
+{
+    auto norm = 0.0;
+
+    for (size_t i = 0; i < gradient.size(); ++i)
+    {
+        gradient[i] *= mask[i];
+        norm += static_cast<double> (gradient[i]) * gradient[i];
+    }
+
+    return std::sqrt (norm);
+}
+
+/** A rare chunk (a hard edge at +26 dBFS) can give a gradient far above the usual: it is clipped to twice the running
+    norm, so that it teaches without throwing the network off.
+*/
+class GradientClip
+{
+public:
+    void apply (std::vector<float>& gradient, double norm)
+    {
+        if (runningNorm > 0.0 && norm > clipFactor * runningNorm)
+        {
+            const auto scale = static_cast<float> (clipFactor * runningNorm / norm);
+
+            for (auto& value : gradient)
+                value *= scale;
+
+            norm = clipFactor * runningNorm;
+        }
+
+        runningNorm = runningNorm > 0.0 ? runningNormBeta * runningNorm + (1.0 - runningNormBeta) * norm : norm;
+    }
+
+private:
+    double runningNorm = 0.0;
+};
+
+/** A linear warm-up, then half a cosine down to nothing at the last step. */
+double learningRateAt (const TrainingSettings& settings, long long step)
+{
+    const auto progress = static_cast<double> (step) / static_cast<double> (settings.numSteps);
+    const auto warmUp = std::min (1.0, static_cast<double> (step + 1) / settings.warmUpSteps);
+    return settings.learningRate * warmUp * 0.5 * (1.0 + std::cos (std::numbers::pi * progress));
+}
+
+/** The loss and the error of the lanes that carry material, summed over the steps since the last report. */
+class ProgressTally
+{
+public:
+    void add (const std::array<double, numLanes>& losses, std::span<const Lanes> output, std::span<const Lanes> target)
+    {
+        for (int lane = 0; lane < numLanes; ++lane)
+        {
+            lossSum += losses[static_cast<size_t> (lane)];
+
+            if (lane != restingLane)
+            {
+                esrSum += 10.0 * std::log10 (std::max (errorToSignal (output, target, lane), 1.0e-12));
+                ++numEsr;
+            }
+        }
+
+        ++numSteps;
+    }
+
+    /** The means since the last report, and starts again. */
+    TrainingProgress report (long long step, std::size_t chunkLength)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const auto seconds = std::chrono::duration<double> (now - lastReport).count();
+        const TrainingProgress progress { .step = step,
+                                          .meanLoss = lossSum / static_cast<double> (numSteps * numLanes),
+                                          .meanEsrDb = esrSum / static_cast<double> (std::max (numEsr, 1LL)),
+                                          .samplesPerSecond = static_cast<double> (numSteps * numLanes)
+                                                              * static_cast<double> (chunkLength) / seconds };
+        lastReport = now;
+        lossSum = esrSum = 0.0;
+        numSteps = numEsr = 0;
+        return progress;
+    }
+
+private:
+    double lossSum = 0.0, esrSum = 0.0;
+    long long numSteps = 0, numEsr = 0;
+    std::chrono::steady_clock::time_point lastReport = std::chrono::steady_clock::now();
+};
+
 template <int H>
 Weights trainFor (const TrainingSettings& settings,
                   const Corpus& corpus,
@@ -153,11 +272,8 @@ Weights trainFor (const TrainingSettings& settings,
     std::vector<Lanes> input (length), target (length), output (length), outputGradient (length);
     std::vector<float> laneInput (length), laneTarget (length);
     std::vector<float> gradient (weights.size());
-
-    auto runningNorm = 0.0;
-    auto lossSum = 0.0, esrSum = 0.0;
-    long long numReported = 0, numEsr = 0;
-    auto lastReport = std::chrono::steady_clock::now();
+    GradientClip clip;
+    ProgressTally tally;
 
     for (long long step = 0; step < settings.numSteps; ++step)
     {
@@ -169,25 +285,7 @@ Weights trainFor (const TrainingSettings& settings,
         if (restingChunk == 0)
             randomiseLane (batch.state, restingLane, random);
 
-        for (int lane = 0; lane < numLanes; ++lane)
-        {
-            if (lane == restingLane)
-            {
-                std::fill (laneInput.begin(), laneInput.end(), 0.0f);
-                std::fill (laneTarget.begin(), laneTarget.end(), 0.0f);
-            }
-            else
-            {
-                batch.streams[static_cast<size_t> (lane)].next (laneInput, laneTarget);
-            }
-
-            for (size_t i = 0; i < length; ++i)
-            {
-                input[i].set (lane, laneInput[i]);
-                target[i].set (lane, laneTarget[i]);
-            }
-        }
-
+        gatherChunk (batch, laneInput, laneTarget, input, target);
         network.forward (weights, batch.state, input, output, settings.inputScale);
         const auto losses =
             SequenceLoss::evaluate (output, target, outputGradient, 1.0f / numLanes, restingLane, settings.lossWeights);
@@ -197,70 +295,22 @@ Weights trainFor (const TrainingSettings& settings,
 
         std::fill (gradient.begin(), gradient.end(), 0.0f);
         network.backward (weights, outputGradient, penalty, gradient);
-
-        auto norm = 0.0;
-
-        for (size_t i = 0; i < gradient.size(); ++i)
-        {
-            gradient[i] *= mask[i];
-            norm += static_cast<double> (gradient[i]) * gradient[i];
-        }
-
-        norm = std::sqrt (norm);
+        const auto norm = maskGradient (gradient, mask);
 
         // A step that overflowed teaches nothing, and would spoil the moments of every weight.
         if (! std::isfinite (norm))
             continue;
 
-        // A rare chunk (a hard edge at +26 dBFS) can give a gradient far above the usual: it is clipped to twice the
-        // running norm, so that it teaches without throwing the network off.
-        if (runningNorm > 0.0 && norm > clipFactor * runningNorm)
-        {
-            const auto scale = static_cast<float> (clipFactor * runningNorm / norm);
-
-            for (auto& value : gradient)
-                value *= scale;
-
-            norm = clipFactor * runningNorm;
-        }
-
-        runningNorm = runningNorm > 0.0 ? runningNormBeta * runningNorm + (1.0 - runningNormBeta) * norm : norm;
-
-        const auto progress = static_cast<double> (step) / static_cast<double> (settings.numSteps);
-        const auto warmUp = std::min (1.0, static_cast<double> (step + 1) / settings.warmUpSteps);
-        const auto rate = settings.learningRate * warmUp * 0.5 * (1.0 + std::cos (std::numbers::pi * progress));
-        optimiser.step (weights, gradient, rate);
-
-        for (int lane = 0; lane < numLanes; ++lane)
-        {
-            lossSum += losses[static_cast<size_t> (lane)];
-
-            if (lane != restingLane)
-            {
-                esrSum += 10.0 * std::log10 (std::max (errorToSignal (output, target, lane), 1.0e-12));
-                ++numEsr;
-            }
-        }
-
-        ++numReported;
+        clip.apply (gradient, norm);
+        optimiser.step (weights, gradient, learningRateAt (settings, step));
+        tally.add (losses, output, target);
 
         if ((step + 1) % settings.stepsPerReport == 0 || step + 1 == settings.numSteps)
         {
-            const auto now = std::chrono::steady_clock::now();
-            const auto seconds = std::chrono::duration<double> (now - lastReport).count();
-            lastReport = now;
-
+            const auto progress = tally.report (step + 1, length);
             auto folded = weights;
             foldInputScale<H> (folded, settings.inputScale);
-            report ({ .step = step + 1,
-                      .meanLoss = lossSum / static_cast<double> (numReported * numLanes),
-                      .meanEsrDb = esrSum / static_cast<double> (std::max (numEsr, 1LL)),
-                      .samplesPerSecond =
-                          static_cast<double> (numReported * numLanes) * static_cast<double> (length) / seconds },
-                    folded);
-
-            lossSum = esrSum = 0.0;
-            numReported = numEsr = 0;
+            report (progress, folded);
         }
     }
 

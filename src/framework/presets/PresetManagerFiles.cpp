@@ -55,6 +55,8 @@ juce::Result PresetManager::saveAs (const juce::String& name, const juce::String
     return saveUserPreset (id, displayNameOf (id));
 }
 
+// By value: saveCurrent() hands in the active record's own fields, which setCurrent replaces.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 juce::Result PresetManager::saveUserPreset (PresetId id, juce::String displayName)
 {
     const juce::ScopedLock sl (state.getLock());

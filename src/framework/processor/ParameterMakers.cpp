@@ -36,7 +36,7 @@ percent (const juce::String& id, const juce::String& name, float defaultValue, s
 
 std::unique_ptr<juce::AudioParameterFloat> makeFloat (const juce::String& id,
                                                       const juce::String& name,
-                                                      juce::NormalisableRange<float> range,
+                                                      const juce::NormalisableRange<float>& range,
                                                       float defaultValue,
                                                       const juce::String& unit,
                                                       int decimals,

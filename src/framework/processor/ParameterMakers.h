@@ -41,7 +41,7 @@ percent (const juce::String& id, const juce::String& name, float defaultValue, s
 /** Shown as "2.5 dB", given one decimal and that unit. The unit may be empty. */
 std::unique_ptr<juce::AudioParameterFloat> makeFloat (const juce::String& id,
                                                       const juce::String& name,
-                                                      juce::NormalisableRange<float> range,
+                                                      const juce::NormalisableRange<float>& range,
                                                       float defaultValue,
                                                       const juce::String& unit,
                                                       int decimals,

@@ -13,10 +13,12 @@ void DiagLog::log (const char* format, ...) noexcept
 
     va_list arguments;
     va_start (arguments, format);
-    std::vsnprintf (text.data(), text.size(), format, arguments);
+    const auto length = std::vsnprintf (text.data(), text.size(), format, arguments);
     va_end (arguments);
 
-    publish (text);
+    // A line too long for the text is cut short; one that could not be formatted at all says nothing true.
+    if (length >= 0)
+        publish (text);
 }
 
 void DiagLog::publish (const Text& text) noexcept

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "nn/model/HexKey.h"
 
 namespace nn
 {
-using ModelBlobKey = std::array<std::uint8_t, 32>;
+using ModelBlobKey = KeyBytes;
 
 /** The key that this build's blobs are enciphered with, from the build setting ORV_MODEL_BLOB_KEY.
 

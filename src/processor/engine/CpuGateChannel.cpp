@@ -52,9 +52,7 @@ bool CpuGateChannel::process (const float* input, float* gains, int numSamples) 
         else
         {
             // A gain that has fallen below the last audible step goes to 0 at once, not through the denormals.
-            if (gain < lastGain)
-                gain = 0.0f;
-            else if ((gain *= releaseFactor) < gainFloor)
+            if (gain < lastGain || (gain *= releaseFactor) < gainFloor)
                 gain = 0.0f;
 
             if (cooldownLeft > 0)

@@ -117,7 +117,6 @@ public:
 private:
     using Linear = juce::SmoothedValue<float>;
 
-    void processPiece (float* const* channelData, int numChannels, int numSamples) noexcept;
     void processChannel (int channel, float* samples, int numSamples, bool lastChannel, int fadeAtStart) noexcept;
     bool gateSkipsNetwork (int channel, const float* input, int numSamples, int fadeAtStart) noexcept;
     void runNetworks (int channel, int numSamples, int fadeAtStart) noexcept;

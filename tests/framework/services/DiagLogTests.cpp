@@ -46,6 +46,16 @@ TEST_F (DiagLog, ALongMessageIsCutBetweenCharacters)
     EXPECT_EQ (messageOf (getLines()[3]), juce::String::repeatedString ("x", 157));
 }
 
+TEST_F (DiagLog, AMessageThatCannotBeFormattedIsLeftOut)
+{
+    // In the "C" locale a wide character beyond ASCII has no narrow form, so the formatting fails.
+    log.log ("%ls", L"\u20ac");
+    log.log ("after");
+
+    ASSERT_EQ (getLines().size(), 3);
+    EXPECT_EQ (messageOf (getLines()[2]), "after");
+}
+
 TEST_F (DiagLog, AnOverrunOfTheRingIsCounted)
 {
     logNumbers (0, 1030);

@@ -188,7 +188,7 @@ void DialogOverlay::deleteSoon()
                                      { delete overlay.getComponent(); });
 }
 
-void DialogOverlay::restoreModalStates (juce::Component::SafePointer<juce::Component> host)
+void DialogOverlay::restoreModalStates (const juce::Component::SafePointer<juce::Component>& host)
 {
     if (host == nullptr)
         return;

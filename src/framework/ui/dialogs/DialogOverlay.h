@@ -71,7 +71,7 @@ private:
     /** Has every overlay of the host that lost its modal state while hidden and is showing again become modal again,
         lowest first, so that they keep their order.
     */
-    static void restoreModalStates (juce::Component::SafePointer<juce::Component> host);
+    static void restoreModalStates (const juce::Component::SafePointer<juce::Component>& host);
 
     std::unique_ptr<juce::Component> content;
     DialogOverlayOptions options;

@@ -109,6 +109,7 @@ public:
 
     /** To make it open something outside the plug-in, set the last item's external flag right after adding it. */
     void addAction (const juce::String& text,
+                    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved, where the check cannot see
                     std::function<void()> action,
                     bool enabled = true,
                     bool ticked = false,

@@ -81,7 +81,7 @@ void NoticeDisplay::showNext()
     open->dialog = dialog.get();
 
     Dialog::showOverlay (host.getComponent(), std::move (dialog),
-                         [display = juce::WeakReference<NoticeDisplay> (this)] (Dialog::Result)
+                         [display = juce::WeakReference<NoticeDisplay> (this)] (const Dialog::Result&)
                          {
                              if (display != nullptr)
                                  display->answered();

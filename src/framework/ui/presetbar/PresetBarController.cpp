@@ -148,7 +148,7 @@ void PresetBarController::alert (const juce::String& title, const juce::String& 
 
     Dialog::showOverlay (
         dialogHost.get(), makeAlertDialog (title, message, "OK"),
-        [onDone = guarded (std::move (onDone))] (Dialog::Result) { onDone(); }, overlayOptions());
+        [onDone = guarded (std::move (onDone))] (const Dialog::Result&) { onDone(); }, overlayOptions());
 }
 
 void PresetBarController::showDialog (std::unique_ptr<Dialog> dialog, std::function<void (Dialog::Result)> onResult)

@@ -29,7 +29,7 @@ constexpr float focusRingMinThickness = 2.0f;
 class PresetScreenAccessibility : public juce::AccessibilityHandler
 {
 public:
-    PresetScreenAccessibility (PresetScreen& screen, std::function<void()> open)
+    PresetScreenAccessibility (PresetScreen& screen, const std::function<void()>& open)
         : juce::AccessibilityHandler (screen,
                                       juce::AccessibilityRole::comboBox,
                                       juce::AccessibilityActions()

@@ -345,7 +345,7 @@ void AboutPanel::showExportFailure (const juce::File& target)
     Dialog::showOverlay (
         host,
         makeAlertDialog ("Export failed", "Couldn't write " + target.getFullPathName() + " (no write access?)", "OK"),
-        [panel = juce::Component::SafePointer<AboutPanel> (this)] (Dialog::Result)
+        [panel = juce::Component::SafePointer<AboutPanel> (this)] (const Dialog::Result&)
         {
             if (panel != nullptr)
                 panel->grabKeyboardFocus();

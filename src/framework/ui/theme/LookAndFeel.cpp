@@ -105,29 +105,6 @@ void LookAndFeel::applyTheme()
         setColour (id, colour);
 }
 
-void LookAndFeel::drawFilledArea (juce::Graphics& g, const juce::Rectangle<float>& area, bool alert)
-{
-    g.setColour (findColour (alert ? (int) alertColourId : (int) juce::Slider::backgroundColourId));
-    g.fillRect (area);
-}
-
-void LookAndFeel::drawRule (juce::Graphics& g, const juce::Rectangle<float>& area, float proportion, bool vertical)
-{
-    g.setColour (findColour (juce::Label::textColourId).withAlpha (0.25f));
-
-    // A vertical scale is read from the bottom up, so its rule is a horizontal line at that height.
-    if (vertical)
-    {
-        const auto y = area.getBottom() - area.getHeight() * proportion;
-        g.drawLine (area.getX(), y, area.getRight(), y, 1.0f);
-    }
-    else
-    {
-        const auto x = area.getX() + area.getWidth() * proportion;
-        g.drawLine (x, area.getY(), x, area.getBottom(), 1.0f);
-    }
-}
-
 void LookAndFeel::drawSegmentsHorizontal (juce::Graphics& g,
                                           const juce::Rectangle<float>& area,
                                           float level,
@@ -183,21 +160,4 @@ void LookAndFeel::drawLevelBar (juce::Graphics& g,
         drawSegment (thresholds.upper, level, findColour (levelAlertColourId));
 }
 
-void LookAndFeel::drawRingGlyph (juce::Graphics& g, const juce::Rectangle<float>& area)
-{
-    const auto centre = area.getCentre();
-    const auto radius = std::min (area.getWidth(), area.getHeight()) / 2.0f - 1.0f;
-    const auto glyph = findColour (glyphColourId);
-
-    g.setColour (glyph.withAlpha (0.35f));
-    g.drawEllipse (juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (centre), 1.0f);
-    g.drawLine (centre.x, centre.y - radius, centre.x, centre.y + radius, 1.0f);
-    g.drawLine (centre.x - radius, centre.y, centre.x + radius, centre.y, 1.0f);
-
-    // The diagonals end on the circle: cos 45 degrees of the radius along each axis.
-    const auto d = radius * 0.707107f;
-    g.setColour (glyph.withAlpha (0.2f));
-    g.drawLine (centre.x - d, centre.y - d, centre.x + d, centre.y + d, 1.0f);
-    g.drawLine (centre.x - d, centre.y + d, centre.x + d, centre.y - d, 1.0f);
-}
 } // namespace tarvik

@@ -178,14 +178,11 @@ public:
     /** The glyph at the right end of the text column of a menu item that opens an external link. */
     void drawExternalLinkGlyph (juce::Graphics&, juce::Rectangle<int> itemRow, bool isEnabled, bool isHighlighted);
 
-    // Drawing of the framework's own, for panels that show levels and areas
-    virtual void drawFilledArea (juce::Graphics&, const juce::Rectangle<float>& area, bool alert);
-    virtual void drawRule (juce::Graphics&, const juce::Rectangle<float>& area, float proportion, bool vertical);
+    // Drawing of the framework's own, for panels that show levels
     virtual void drawSegmentsHorizontal (
         juce::Graphics&, const juce::Rectangle<float>& area, float level, const SegmentThresholds&, bool vertical);
     virtual void drawSegmentsVertical (
         juce::Graphics&, const juce::Rectangle<float>& area, float level, const SegmentThresholds&, bool vertical);
-    virtual void drawRingGlyph (juce::Graphics&, const juce::Rectangle<float>& area);
 
     const Metrics metrics;
     const float uiScale;

@@ -98,7 +98,7 @@ void LookAndFeel::drawPopupMenuItem (juce::Graphics& g,
     if (hasSubMenu)
     {
         const auto baseX = (float) r.getRight() - scaled (metrics.subMenuArrowInset);
-        const auto midY = (float) (r.getY() + r.getHeight() / 2);
+        const auto midY = (float) r.getCentreY();
         const auto h = scaled (metrics.subMenuArrowHeight);
         juce::Path arrow;
         arrow.addTriangle (baseX, midY - h / 2.0f, baseX, midY + h / 2.0f, baseX + scaled (metrics.subMenuArrowWidth),
