@@ -15,7 +15,8 @@ juce::String getString (const PackedAssetSource& source, std::string_view name)
     if (! bytes)
         return {};
 
-    return juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes->data()), static_cast<int> (bytes->size()));
+    // Bytes that are not UTF-8 would make a broken string, which JUCE only asserts against.
+    return juce::String::createStringFromData (bytes->data(), static_cast<int> (bytes->size()));
 }
 
 juce::Image getImage (const PackedAssetSource& source, std::string_view name)

@@ -43,7 +43,8 @@ juce::String PackedAssetImageLoader::loadText (const juce::String& name)
     if (! bytes.has_value())
         return {};
 
-    return juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes->data()), static_cast<int> (bytes->size()));
+    // Bytes that are not UTF-8 would make a broken string, which JUCE only asserts against.
+    return juce::String::createStringFromData (bytes->data(), static_cast<int> (bytes->size()));
 }
 
 juce::OwnedArray<juce::Image>

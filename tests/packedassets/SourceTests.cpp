@@ -160,6 +160,13 @@ TEST (PackedAssetSource, TheAccessorsMakeJuceObjects)
     EXPECT_FALSE (getImage (source, "text.txt").isValid());
 }
 
+TEST (PackedAssetSource, TextThatIsNotUtf8IsReadAsWindows1252)
+{
+    const auto container = writePack ({ { "text.txt", fromText ("caf\xe9") } }, key);
+    EXPECT_EQ (getString (PackedAssetSource (container, key), "text.txt"),
+               juce::String (juce::CharPointer_UTF8 ("caf\xc3\xa9")));
+}
+
 TEST (CreateSourceFromFile, MapsTheFileAndRefusesAMissingOrEmptyOne)
 {
     const test::TemporaryFolder folder;

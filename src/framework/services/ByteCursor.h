@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -27,6 +28,11 @@ public:
     static juce::String toText (std::string_view bytes)
     {
         require (bytes.size() <= std::numeric_limits<int>::max());
+
+        // JUCE reads UTF-16 through a pointer that it takes to be aligned, which a text inside other data need not be.
+        if (reinterpret_cast<std::uintptr_t> (bytes.data()) % alignof (char16_t) != 0)
+            return toText (std::string (bytes));
+
         return juce::String::createStringFromData (bytes.data(), static_cast<int> (bytes.size()));
     }
 

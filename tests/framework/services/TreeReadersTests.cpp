@@ -60,6 +60,13 @@ TEST (TreeReaders, ReadXmlAsAPersonMightWriteIt)
     EXPECT_TRUE (tree.isEquivalentTo ({ "A", { { "x", "1 > AB'" } }, { { "B", { { "y", "'" } } } } }));
 }
 
+TEST (TreeReaders, ReadUtf16TextWhereverItLies)
+{
+    // The text starts at an odd offset. JUCE reads UTF-16 through a pointer that it takes to be aligned.
+    EXPECT_EQ (readBinaryTree ("A\0\x01\x01t\0\x01\x05\x05\xfe\xff\x30\x42"s)["t"].toString(),
+               juce::String::charToString (0x3042));
+}
+
 TEST (TreeReaders, EveryTruncationIsRefused)
 {
     for (const auto& [read, whole] : { std::pair { &readBinaryTree, sampleBytes() }, { &readXmlTree, sampleXml() } })
