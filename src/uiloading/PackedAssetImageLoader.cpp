@@ -1,5 +1,6 @@
 #include "uiloading/PackedAssetImageLoader.h"
 
+#include "packedassets/PackedAssetAccessors.h"
 #include "uiloading/ImageDecoding.h"
 #include "uiloading/ImageLoadingThreadPools.h"
 #include "uiloading/ImageSequenceNames.h"
@@ -38,13 +39,10 @@ PackedAssetImageLoader::loadImageSequence (const juce::String& prefix, int count
 
 juce::String PackedAssetImageLoader::loadText (const juce::String& name)
 {
-    const auto bytes = readAssetBytes (name);
-
-    if (! bytes.has_value())
+    if (source == nullptr || name.isEmpty())
         return {};
 
-    // Bytes that are not UTF-8 would make a broken string, which JUCE only asserts against.
-    return juce::String::createStringFromData (bytes->data(), static_cast<int> (bytes->size()));
+    return tarvik::packedassets::getString (*source, name.toStdString());
 }
 
 juce::OwnedArray<juce::Image>

@@ -3,8 +3,8 @@
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace tarvik
@@ -29,11 +29,10 @@ public:
     {
         require (bytes.size() <= std::numeric_limits<int>::max());
 
-        // JUCE reads UTF-16 through a pointer that it takes to be aligned, which a text inside other data need not be.
-        if (reinterpret_cast<std::uintptr_t> (bytes.data()) % alignof (char16_t) != 0)
-            return toText (std::string (bytes));
-
-        return juce::String::createStringFromData (bytes.data(), static_cast<int> (bytes.size()));
+        // JUCE looks at the byte after a text that is only a byte-order mark, and reads UTF-16 through a pointer that
+        // it takes to be aligned. A copy has a terminator after it and is aligned.
+        const std::string copy (bytes);
+        return juce::String::createStringFromData (copy.data(), static_cast<int> (copy.size()));
     }
 
     explicit ByteCursor (std::string_view bytes) : rest (bytes) {}
