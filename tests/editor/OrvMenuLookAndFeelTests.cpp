@@ -43,6 +43,7 @@ TEST (Palette, ReadsSevenCharacterColoursAndRejectsAnyFlawWhole)
         { "{ \"menu\": ", std::nullopt },
         { paletteWith ("\"#abcdef\"", ", \"\": \"#010203\""), std::nullopt },
         { paletteWith ("{ \"menu\": \"#abcdef\" }"), std::nullopt },
+        { paletteWith ("- \"#abcdef\""), std::nullopt },
         { "{ \"menu\": " + juce::String::repeatedString ("[", 200000), std::nullopt },
     };
 

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         const auto entry = source.readEntry (name);
         fuzz::check (verifyChecksums || source.isValid() == entry.has_value(), "the first record can be read");
 
-        // Pictures are left out: JUCE's PNG decoder, with the system's libpng, crashes on a damaged one.
+        // Not getImage(), which only the tests use: it decodes with JUCE's reader, which the system's libpng makes
+        // crash on a damaged picture. The product decodes with its own.
         if (entry.has_value())
             tarvik::packedassets::getString (source, name);
     }
