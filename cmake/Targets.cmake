@@ -2,6 +2,12 @@
 
 function(orv_set_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion)
+
+    # Clang's -Wconversion takes in sign changes too, which GCC's leaves out. The fuzzers are our only Clang build.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+    endif()
+
     set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
 endfunction()
 

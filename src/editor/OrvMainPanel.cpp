@@ -1,5 +1,6 @@
 #include "editor/OrvMainPanel.h"
 
+#include "editor/LayoutReader.h"
 #include "editor/OrvColours.h"
 #include "editor/OrvFonts.h"
 #include "editor/OrvMenuLookAndFeel.h"
@@ -197,6 +198,7 @@ OrvMainPanel::OrvMainPanel (OrvProcessor& processorToUse, const TooltipStore& to
     setSize (designWidth, designHeight);
 
     registerProductFactories (uiLoader.getRegistry());
+    uiLoader.parseLayout = readLayout;
     uiLoader.loadLayout ("metadata.xml");
 
     header = std::make_unique<OrvHeader> (processor, *this, uiLoader, tooltips);

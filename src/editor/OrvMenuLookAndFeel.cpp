@@ -25,6 +25,37 @@ std::optional<juce::Colour> parseColour (const juce::String& text)
     return juce::Colour ((juce::uint32) 0xff000000 | (juce::uint32) text.substring (1).getHexValue32());
 }
 
+/** Whether the text holds only what a palette can: strings that are not empty and have no escapes, and the braces,
+    colons and commas of one flat object. JUCE's parser asserts on a broken number or word and on an empty key, and
+    recurses as deep as the text nests, so nothing else may reach it.
+*/
+bool hasOnlyPaletteTokens (const juce::String& json)
+{
+    const juce::String structure ("{}:, \t\r\n");
+    auto inString = false;
+    auto numObjects = 0;
+    juce::juce_wchar previous = 0;
+
+    for (const auto c : json)
+    {
+        if (c == '"')
+        {
+            if (inString && previous == '"')
+                return false;
+
+            inString = ! inString;
+        }
+        else if (inString ? c == '\\' : ! structure.containsChar (c) || (c == '{' && ++numObjects > 1))
+        {
+            return false;
+        }
+
+        previous = c;
+    }
+
+    return ! inString;
+}
+
 tarvik::Palette embeddedPalette()
 {
     const auto& json = OrvAssets::palette_json;
@@ -75,6 +106,9 @@ void OrvMenuLookAndFeel::applyProductColours()
 
 std::optional<tarvik::Palette> OrvMenuLookAndFeel::parsePalette (const juce::String& json)
 {
+    if (! hasOnlyPaletteTokens (json))
+        return std::nullopt;
+
     const auto parsed = juce::JSON::parse (json);
     auto* const object = parsed.getDynamicObject();
 

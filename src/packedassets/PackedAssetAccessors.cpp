@@ -10,12 +10,16 @@ juce::MemoryBlock getMemoryBlock (const PackedAssetSource& source, std::string_v
 
 juce::String getString (const PackedAssetSource& source, std::string_view name)
 {
-    const auto bytes = source.readEntry (name);
+    auto bytes = source.readEntry (name);
 
     if (! bytes)
         return {};
 
-    return juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes->data()), static_cast<int> (bytes->size()));
+    // Bytes that are not UTF-8 would make a broken string, which JUCE only asserts against. The terminator is for JUCE,
+    // which looks at the byte after a text that is only a byte-order mark.
+    const auto size = static_cast<int> (bytes->size());
+    bytes->push_back (0);
+    return juce::String::createStringFromData (bytes->data(), size);
 }
 
 juce::Image getImage (const PackedAssetSource& source, std::string_view name)

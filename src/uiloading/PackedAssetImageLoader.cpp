@@ -1,5 +1,6 @@
 #include "uiloading/PackedAssetImageLoader.h"
 
+#include "packedassets/PackedAssetAccessors.h"
 #include "uiloading/ImageDecoding.h"
 #include "uiloading/ImageLoadingThreadPools.h"
 #include "uiloading/ImageSequenceNames.h"
@@ -18,12 +19,10 @@ juce::Image PackedAssetImageLoader::loadImage (const juce::String& name)
 
 juce::String PackedAssetImageLoader::loadText (const juce::String& name)
 {
-    const auto bytes = readAssetBytes (name);
-
-    if (! bytes.has_value())
+    if (source == nullptr || name.isEmpty())
         return {};
 
-    return juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes->data()), static_cast<int> (bytes->size()));
+    return tarvik::packedassets::getString (*source, name.toStdString());
 }
 
 juce::OwnedArray<juce::Image> PackedAssetImageLoader::loadFrames (const std::vector<juce::String>& names)

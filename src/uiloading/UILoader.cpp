@@ -95,7 +95,7 @@ void UILoader::updateBounds()
 
 void UILoader::buildFromXml (const juce::String& text)
 {
-    const auto layout = juce::parseXML (text);
+    const auto layout = parseLayout != nullptr ? parseLayout (text) : juce::parseXML (text);
 
     if (layout == nullptr)
         return;

@@ -7,6 +7,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -54,6 +55,11 @@ public:
     ComponentFactoryRegistry& getRegistry() noexcept { return *registry; }
 
     ImageLoader* getImageLoader() const noexcept { return imageLoader; }
+
+    /** Turns a layout text into its elements, or gives nullptr for one that does not parse. Without it JUCE's parser
+        is used, which can hang on a damaged text or fail an assertion; an owner that has a strict reader sets this.
+    */
+    std::function<std::unique_ptr<juce::XmlElement> (const juce::String&)> parseLayout;
 
 private:
     void registerBuiltInFactories();

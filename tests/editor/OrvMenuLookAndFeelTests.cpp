@@ -41,6 +41,10 @@ TEST (Palette, ReadsSevenCharacterColoursAndRejectsAnyFlawWhole)
         { "{ \"text\": \"#babbbe\", \"border\": \"#4a4a4e\", \"accent\": \"#d6d7da\" }", std::nullopt },
         { "[ \"#272729\" ]", std::nullopt },
         { "{ \"menu\": ", std::nullopt },
+        { paletteWith ("\"#abcdef\"", ", \"\": \"#010203\""), std::nullopt },
+        { paletteWith ("{ \"menu\": \"#abcdef\" }"), std::nullopt },
+        { paletteWith ("- \"#abcdef\""), std::nullopt },
+        { "{ \"menu\": " + juce::String::repeatedString ("[", 200000), std::nullopt },
     };
 
     for (const auto& [json, menu] : cases)

@@ -3,6 +3,7 @@
 // printed marks, the knob's film strip turns from minimum to maximum, lit frames glow where they should, the text
 // grounds are light).
 
+#include "editor/LayoutReader.h"
 #include "editor/OrvFonts.h"
 #include "editor/OrvNeedle.h"
 #include "editor/ProductFactories.h"
@@ -34,7 +35,7 @@ juce::Image image (const juce::String& name)
 std::unique_ptr<juce::XmlElement> readLayout()
 {
     const auto source = getEmbeddedSource();
-    return source == nullptr ? nullptr : juce::parseXML (tarvik::packedassets::getString (*source, "metadata.xml"));
+    return source == nullptr ? nullptr : orv::readLayout (tarvik::packedassets::getString (*source, "metadata.xml"));
 }
 
 const juce::XmlElement* element (const juce::XmlElement& layout, const juce::String& name)

@@ -160,6 +160,17 @@ TEST (PackedAssetSource, TheAccessorsMakeJuceObjects)
     EXPECT_FALSE (getImage (source, "text.txt").isValid());
 }
 
+TEST (PackedAssetSource, TextsAreReadWhateverTheirBytes)
+{
+    const auto container =
+        writePack ({ { "latin.txt", fromText ("caf\xe9") }, { "mark.txt", fromText ("\xef\xbb\xbf") } }, key);
+    const PackedAssetSource source (container, key);
+
+    EXPECT_EQ (getString (source, "latin.txt"), juce::String (juce::CharPointer_UTF8 ("caf\xc3\xa9")))
+        << "Windows-1252";
+    EXPECT_TRUE (getString (source, "mark.txt").isEmpty()) << "read no further than the text";
+}
+
 TEST (CreateSourceFromFile, MapsTheFileAndRefusesAMissingOrEmptyOne)
 {
     const test::TemporaryFolder folder;

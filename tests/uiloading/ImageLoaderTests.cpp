@@ -154,11 +154,13 @@ TEST (PackedAssetImageLoader, ReadsTextsAndRefusesWhatIsNotThere)
 {
     juce::ImageCache::releaseUnusedImages();
     const std::string text = "<LAYOUT name=\"\xc3\xa9t\xc3\xa9\"/>";
-    PackedAssetImageLoader loader (makePack (
-        "ptext_", { 1 },
-        { { "layout.xml", { text.begin(), text.end() } }, { "broken.png", { 0x89, 'P', 'N', 'G', 1, 2, 3 } } }));
+    PackedAssetImageLoader loader (makePack ("ptext_", { 1 },
+                                             { { "layout.xml", { text.begin(), text.end() } },
+                                               { "latin.txt", { 'c', 'a', 'f', 0xe9 } },
+                                               { "broken.png", { 0x89, 'P', 'N', 'G', 1, 2, 3 } } }));
 
     EXPECT_EQ (loader.loadText ("layout.xml"), juce::String::fromUTF8 (text.c_str()));
+    EXPECT_EQ (loader.loadText ("latin.txt"), juce::String::fromUTF8 ("caf\xc3\xa9")) << "not UTF-8: Windows-1252";
     EXPECT_TRUE (loader.loadText ("nothing.xml").isEmpty());
     EXPECT_FALSE (loader.loadImage ("nothing.png").isValid());
     EXPECT_FALSE (loader.loadImage ("broken.png").isValid());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace tarvik
@@ -27,7 +28,11 @@ public:
     static juce::String toText (std::string_view bytes)
     {
         require (bytes.size() <= std::numeric_limits<int>::max());
-        return juce::String::createStringFromData (bytes.data(), static_cast<int> (bytes.size()));
+
+        // JUCE looks at the byte after a text that is only a byte-order mark, and reads UTF-16 through a pointer that
+        // it takes to be aligned. A copy has a terminator after it and is aligned.
+        const std::string copy (bytes);
+        return juce::String::createStringFromData (copy.data(), static_cast<int> (copy.size()));
     }
 
     explicit ByteCursor (std::string_view bytes) : rest (bytes) {}

@@ -15,16 +15,6 @@ constexpr uint8_t version = 1;
 constexpr uint8_t residualFlag = 1;
 constexpr size_t nonceSize = 8, headerSize = 28, checksumSize = 4;
 
-uint32_t fnv1a (std::span<const uint8_t> bytes) noexcept
-{
-    uint32_t hash = 0x811c9dc5;
-
-    for (const auto byte : bytes)
-        hash = (hash ^ byte) * 16777619;
-
-    return hash;
-}
-
 /** The caller sees to it that there are enough bytes. */
 struct ByteReader
 {
@@ -111,6 +101,16 @@ std::optional<ModelBlobData> readContents (ByteReader reader)
 }
 } // namespace
 
+uint32_t modelBlobChecksum (std::span<const uint8_t> plainBytes) noexcept
+{
+    uint32_t hash = 0x811c9dc5;
+
+    for (const auto byte : plainBytes)
+        hash = (hash ^ byte) * 16777619;
+
+    return hash;
+}
+
 std::optional<ModelBlobData> readModelBlob (ModelBlob blob, const ModelBlobKey& key)
 {
     if (blob.size() < nonceSize + headerSize + checksumSize)
@@ -121,7 +121,7 @@ std::optional<ModelBlobData> readModelBlob (ModelBlob blob, const ModelBlobKey& 
 
     const auto contents = std::span (payload).first (payload.size() - checksumSize);
 
-    if (fnv1a (contents) != ByteReader { std::span (payload).last (checksumSize) }.read<uint32_t>())
+    if (modelBlobChecksum (contents) != ByteReader { std::span (payload).last (checksumSize) }.read<uint32_t>())
         return std::nullopt;
 
     return readContents ({ contents });
@@ -142,7 +142,7 @@ std::vector<uint8_t> writeModelBlob (const ModelBlobData& data, const ModelBlobK
     for (const auto weight : data.weights)
         writer.write (std::bit_cast<uint32_t> (weight));
 
-    writer.write (fnv1a (payload()));
+    writer.write (modelBlobChecksum (payload()));
     ModelBlobKeystream (key, nonce).applyTo (payload());
     return std::move (writer.bytes);
 }

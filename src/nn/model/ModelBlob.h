@@ -35,6 +35,9 @@ struct ModelBlobData
 */
 std::optional<ModelBlobData> readModelBlob (ModelBlob, const ModelBlobKey&);
 
+/** The FNV-1a hash that a blob ends with, of its plain bytes from the magic to the last weight. Any thread. */
+std::uint32_t modelBlobChecksum (std::span<const std::uint8_t> plainBytes) noexcept;
+
 /** Writes the data as it stands. It is for the caller to keep the shape within the limits and the weights to match. */
 std::vector<std::uint8_t> writeModelBlob (const ModelBlobData&, const ModelBlobKey&, std::uint64_t nonce);
 } // namespace nn

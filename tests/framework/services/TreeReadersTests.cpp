@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace std::string_literals;
 using tarvik::readBinaryTree, tarvik::readXmlTree;
 
@@ -58,6 +60,20 @@ TEST (TreeReaders, ReadXmlAsAPersonMightWriteIt)
                      "<A\n x = '1 > &#x41;&#66;&apos;' >words<![CDATA[<C>]]><?pi <D> ?><B y=\"'\"/></A >");
 
     EXPECT_TRUE (tree.isEquivalentTo ({ "A", { { "x", "1 > AB'" } }, { { "B", { { "y", "'" } } } } }));
+}
+
+TEST (TreeReaders, ReadUtf16TextWhereverItLies)
+{
+    // The text starts at an odd offset. JUCE reads UTF-16 through a pointer that it takes to be aligned.
+    EXPECT_EQ (readBinaryTree ("A\0\x01\x01t\0\x01\x05\x05\xfe\xff\x30\x42\0"s)["t"].toString(),
+               juce::String::charToString (0x3042));
+}
+
+TEST (TreeReaders, ReadNothingBeyondTheData)
+{
+    // JUCE looks at the byte after a text that is only a byte-order mark, which the address sanitizer sees here.
+    const std::vector<char> bytes { '\xef', '\xbb', '\xbf' };
+    EXPECT_FALSE (readXmlTree ({ bytes.data(), bytes.size() }).isValid());
 }
 
 TEST (TreeReaders, EveryTruncationIsRefused)
