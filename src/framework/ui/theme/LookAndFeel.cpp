@@ -10,6 +10,8 @@ namespace
 constexpr float smallestUiScale = 0.01f;
 } // namespace
 
+LookAndFeel::LookAndFeel (float scale) : LookAndFeel (scale, Metrics {}) {}
+
 LookAndFeel::LookAndFeel (float scale, Metrics designSizes)
     : metrics (designSizes),
       uiScale (std::max (scale, smallestUiScale))

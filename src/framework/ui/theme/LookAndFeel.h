@@ -67,8 +67,11 @@ public:
         deactivateColourId = 0x2000013
     };
 
-    /** A scale below 0.01 counts as 0.01. A product hands in its own design sizes where they differ. */
-    explicit LookAndFeel (float uiScale, Metrics designSizes = {});
+    /** A scale below 0.01 counts as 0.01. */
+    explicit LookAndFeel (float uiScale);
+
+    /** The same, with a product's own design sizes. */
+    LookAndFeel (float uiScale, Metrics designSizes);
     ~LookAndFeel() override;
 
     /** Makes the theme's regular typeface the default sans-serif one, of this look and feel and of the process's
