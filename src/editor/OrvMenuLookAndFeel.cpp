@@ -8,12 +8,6 @@ namespace orv
 {
 namespace
 {
-constexpr float tooltipFontHeight = 20.0f;
-constexpr float tooltipMaxWidth = 280.0f;
-constexpr float tooltipPaddingX = 10.0f;
-constexpr float tooltipPaddingY = 5.0f;
-constexpr float tooltipGap = 14.0f;
-
 std::optional<juce::Colour> parseColour (const juce::String& text)
 {
     constexpr int length = 7;
@@ -56,6 +50,17 @@ bool hasOnlyPaletteTokens (const juce::String& json)
     return ! inString;
 }
 
+/** The framework's sizes, with the larger tooltips that the product's type needs to be read over the panel. */
+tarvik::LookAndFeel::Metrics productMetrics()
+{
+    tarvik::LookAndFeel::Metrics metrics;
+    metrics.tooltipFontHeight = 20.0f;
+    metrics.tooltipPaddingX = 10.0f;
+    metrics.tooltipPaddingY = 5.0f;
+    metrics.tooltipGap = 14.0f;
+    return metrics;
+}
+
 tarvik::Palette embeddedPalette()
 {
     const auto& json = OrvAssets::palette_json;
@@ -66,7 +71,7 @@ tarvik::Palette embeddedPalette()
 }
 } // namespace
 
-OrvMenuLookAndFeel::OrvMenuLookAndFeel (float scale) : tarvik::LookAndFeel (scale)
+OrvMenuLookAndFeel::OrvMenuLookAndFeel (float scale) : tarvik::LookAndFeel (scale, productMetrics())
 {
     installEmbeddedFonts();
 
@@ -156,26 +161,5 @@ std::optional<tarvik::Palette> OrvMenuLookAndFeel::parsePalette (const juce::Str
         return std::nullopt;
 
     return palette;
-}
-
-juce::Rectangle<int> OrvMenuLookAndFeel::getTooltipBounds (const juce::String& tipText,
-                                                           juce::Point<int> screenPos,
-                                                           juce::Rectangle<int> parentArea)
-{
-    const auto layout =
-        layoutTooltip (tipText, theme.regularFont (scaled (tooltipFontHeight)), scaled (tooltipMaxWidth));
-    const auto w = juce::roundToInt (layout.getWidth() + 2.0f * scaled (tooltipPaddingX));
-    const auto h = juce::roundToInt (layout.getHeight() + 2.0f * scaled (tooltipPaddingY));
-    return placeTooltip ({ w, h }, juce::roundToInt (scaled (tooltipGap)), screenPos, parentArea);
-}
-
-void OrvMenuLookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
-{
-    const auto padX = scaled (tooltipPaddingX);
-    const auto padY = scaled (tooltipPaddingY);
-    const auto layout = layoutTooltip (text, theme.regularFont (scaled (tooltipFontHeight)), scaled (tooltipMaxWidth));
-    paintTooltip (
-        g, width, height, layout,
-        { padX, padY, std::max ((float) width - 2.0f * padX, 0.0f), std::max ((float) height - 2.0f * padY, 0.0f) });
 }
 } // namespace orv

@@ -20,11 +20,6 @@ public:
     */
     static std::optional<tarvik::Palette> parsePalette (const juce::String& json);
 
-    juce::Rectangle<int> getTooltipBounds (const juce::String& tipText,
-                                           juce::Point<int> screenPos,
-                                           juce::Rectangle<int> parentArea) override;
-    void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;
-
     /** The condensed display face, for the value readouts; nothing that the look and feel draws uses it. */
     juce::Typeface::Ptr displayTypeface;
 

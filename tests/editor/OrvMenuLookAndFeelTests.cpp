@@ -140,8 +140,8 @@ TEST (ProductLook, ATooltipIsPaddedAndPlacedBesideTheMouse)
     layout.createLayout (word, 280.0f);
 
     const auto bounds = lookAndFeel.getTooltipBounds ("Drive", { 300, 200 }, parent);
-    EXPECT_EQ (bounds.getWidth(), juce::roundToInt (layout.getWidth() + 20.0f));
-    EXPECT_EQ (bounds.getHeight(), juce::roundToInt (layout.getHeight() + 10.0f));
+    EXPECT_EQ (bounds.getWidth(), (int) std::ceil (layout.getWidth() + 20.0f));
+    EXPECT_EQ (bounds.getHeight(), (int) std::ceil (layout.getHeight() + 10.0f));
     EXPECT_EQ (bounds.getPosition(), juce::Point<int> (314, 214));
 
     // In the bottom-right quarter it opens above and to the left.

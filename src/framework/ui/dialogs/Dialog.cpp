@@ -112,19 +112,7 @@ void Dialog::showContentOverlay (juce::Component* host,
     auto* p = panel.get();
     p->onDestroyed = std::move (onClose);
 
-    auto* overlay = DialogOverlay::show (
-        host, std::move (panel), options, [p] { p->fitToContent(); },
-        [p]
-        {
-            if (p->closeRequest != nullptr)
-                p->closeRequest();
-        });
-
-    p->closeRequest = [o = juce::Component::SafePointer<DialogOverlay> (overlay)]
-    {
-        if (o != nullptr)
-            o->close();
-    };
+    DialogOverlay::showPanel (host, std::move (panel), p->closeRequest, options, [p] { p->fitToContent(); });
 }
 
 void Dialog::finish (int buttonIndex)

@@ -61,6 +61,33 @@ DialogOverlay::DialogOverlay (std::unique_ptr<juce::Component> c,
         addAndMakeVisible (*content);
 }
 
+DialogOverlay* DialogOverlay::showPanel (juce::Component* host,
+                                         std::unique_ptr<juce::Component> panel,
+                                         std::function<void()>& closeRequest,
+                                         DialogOverlayOptions options,
+                                         std::function<void()> layout)
+{
+    auto* overlay = show (host, std::move (panel), options, std::move (layout),
+                          [&closeRequest]
+                          {
+                              if (closeRequest != nullptr)
+                                  closeRequest();
+                          });
+
+    // Without a host the panel, and closeRequest with it, is gone already.
+    if (overlay == nullptr)
+        return nullptr;
+
+    // close() rather than ending the modal state alone: an overlay that lost it while its window was hidden still goes.
+    closeRequest = [o = juce::Component::SafePointer<DialogOverlay> (overlay)]
+    {
+        if (o != nullptr)
+            o->close();
+    };
+
+    return overlay;
+}
+
 DialogOverlay::~DialogOverlay()
 {
     windowWatcher.reset();

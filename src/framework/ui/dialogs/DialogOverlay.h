@@ -39,6 +39,18 @@ public:
                                 std::function<void()> layout,
                                 std::function<void()> dismiss);
 
+    /** Shows a panel over the host, which must not be null, and returns the overlay. A click outside the panel, when
+        the options allow it, runs closeRequest, whatever that holds then; closeRequest is set to close the overlay. It
+        must be a member of the panel, so that it lives as long as the overlay does. The layout callback is as for
+        show(); a panel that sizes itself needs none.
+    */
+    static DialogOverlay* showPanel (
+        juce::Component* host,
+        std::unique_ptr<juce::Component> panel,
+        std::function<void()>& closeRequest,
+        DialogOverlayOptions options = { 0.65f, true },
+        std::function<void()> layout = [] {});
+
     ~DialogOverlay() override;
 
     /** Ends the overlay. It is deleted once the message loop runs next; until then it looks as it did. */

@@ -364,21 +364,7 @@ AboutPanel* showAbout (juce::Component* host,
     auto panel = std::make_unique<AboutPanel> (getBuildInfo(), processor, std::move (exportAction), logoSvg);
     auto* p = panel.get();
 
-    // The panel sizes itself: the overlay's layout has nothing to do.
-    auto* overlay = DialogOverlay::show (
-        host, std::move (panel), { 0.65f, true }, [] {},
-        [p]
-        {
-            if (p->onClose != nullptr)
-                p->onClose();
-        });
-
-    p->onClose = [o = juce::Component::SafePointer<DialogOverlay> (overlay)]
-    {
-        if (o != nullptr)
-            o->close();
-    };
-
+    DialogOverlay::showPanel (host, std::move (panel), p->onClose);
     return p;
 }
 } // namespace tarvik

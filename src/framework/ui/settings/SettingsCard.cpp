@@ -470,22 +470,7 @@ SettingsCard* showSettings (juce::Component* host, SettingsSpec spec, SettingsCa
     auto card = std::make_unique<SettingsCard> (std::move (spec), metrics);
     auto* c = card.get();
 
-    // The card sizes itself: the overlay's layout has nothing to do.
-    auto* overlay = DialogOverlay::show (
-        host, std::move (card), { 0.65f, true }, [] {},
-        [c]
-        {
-            if (c->onClose != nullptr)
-                c->onClose();
-        });
-
-    // close() rather than ending the modal state alone: an overlay that lost it while its window was hidden still goes.
-    c->onClose = [o = juce::Component::SafePointer<DialogOverlay> (overlay)]
-    {
-        if (o != nullptr)
-            o->close();
-    };
-
+    DialogOverlay::showPanel (host, std::move (card), c->onClose);
     return c;
 }
 } // namespace tarvik

@@ -10,7 +10,11 @@ namespace
 constexpr float smallestUiScale = 0.01f;
 } // namespace
 
-LookAndFeel::LookAndFeel (float scale) : uiScale (std::max (scale, smallestUiScale))
+LookAndFeel::LookAndFeel (float scale) : LookAndFeel (scale, Metrics {}) {}
+
+LookAndFeel::LookAndFeel (float scale, Metrics designSizes)
+    : metrics (designSizes),
+      uiScale (std::max (scale, smallestUiScale))
 {
     applyTheme();
 }
@@ -80,12 +84,10 @@ void LookAndFeel::applyTheme()
         { accentColourId, c.accent },
         { levelColourId, c.good },
         { cautionColourId, c.caution },
-        { alertColourId, c.alert },
         { levelCautionColourId, c.levelCaution },
         { levelAlertColourId, c.levelAlert },
         { limeColourId, juce::Colour (0xff32cd32) },
         { blackColourId, juce::Colour (0xff000000) },
-        { glyphColourId, juce::Colour (0xff5a5a5a) },
         { levelAccentColourId, c.accent },
         { deepBackgroundColourId, c.windowBackground.darker (0.35f) },
         { menuOutlineColourId, border },
@@ -105,59 +107,18 @@ void LookAndFeel::applyTheme()
         setColour (id, colour);
 }
 
-void LookAndFeel::drawSegmentsHorizontal (juce::Graphics& g,
-                                          const juce::Rectangle<float>& area,
-                                          float level,
-                                          const SegmentThresholds& thresholds,
-                                          bool vertical)
+void LookAndFeel::paintOutlinedPanel (juce::Graphics& g, int width, int height, juce::Colour fill, juce::Colour outline)
 {
-    drawLevelBar (g, area, level, thresholds, vertical, findColour (levelColourId));
+    const auto corner = scaled (metrics.menuCornerRadius);
+    const auto t = scaled (metrics.borderThickness);
+    const juce::Rectangle<float> all (0.0f, 0.0f, (float) width, (float) height);
+
+    g.setColour (fill);
+    g.fillRoundedRectangle (all, corner);
+
+    // Inset by half the stroke, so that the whole outline falls inside the window.
+    g.setColour (outline);
+    g.drawRoundedRectangle (
+        { t / 2.0f, t / 2.0f, std::max (all.getWidth() - t, 0.0f), std::max (all.getHeight() - t, 0.0f) }, corner, t);
 }
-
-void LookAndFeel::drawSegmentsVertical (juce::Graphics& g,
-                                        const juce::Rectangle<float>& area,
-                                        float level,
-                                        const SegmentThresholds& thresholds,
-                                        bool vertical)
-{
-    drawLevelBar (g, area, level, thresholds, vertical, findColour (levelAccentColourId));
-}
-
-void LookAndFeel::drawLevelBar (juce::Graphics& g,
-                                const juce::Rectangle<float>& area,
-                                float level,
-                                const SegmentThresholds& thresholds,
-                                bool vertical,
-                                juce::Colour baseColour)
-{
-    const auto drawSegment = [&] (float from, float to, juce::Colour colour)
-    {
-        if (! (from < to))
-            return;
-
-        g.setColour (colour);
-
-        if (vertical)
-            g.fillRect (juce::Rectangle<float> (area.getX(), area.getBottom() - area.getHeight() * to, area.getWidth(),
-                                                area.getHeight() * (to - from)));
-        else
-            g.fillRect (juce::Rectangle<float> (area.getX() + area.getWidth() * from, area.getY(),
-                                                area.getWidth() * (to - from), area.getHeight()));
-    };
-
-    if (thresholds.segmented == 0)
-    {
-        drawSegment (0.0f, level, baseColour);
-        return;
-    }
-
-    drawSegment (0.0f, std::min (thresholds.lower, level), baseColour);
-
-    if (level > thresholds.lower)
-        drawSegment (thresholds.lower, std::min (thresholds.upper, level), findColour (levelCautionColourId));
-
-    if (level > thresholds.upper)
-        drawSegment (thresholds.upper, level, findColour (levelAlertColourId));
-}
-
 } // namespace tarvik

@@ -38,6 +38,11 @@ public:
         float tipGlyphFactor = 0.52f;
         float tipGlyphExtra = 16.0f;
         float tipGlyphAlpha = 0.5f;
+        float tooltipFontHeight = 13.0f;
+        float tooltipMaxWidth = 280.0f;
+        float tooltipPaddingX = 8.0f;
+        float tooltipPaddingY = 4.0f;
+        float tooltipGap = 12.0f;
     };
 
     /** Colours of the framework's own, set by applyTheme() alongside those of the graphics library. */
@@ -46,12 +51,10 @@ public:
         accentColourId = 0x2000001,
         levelColourId = 0x2000002,
         cautionColourId = 0x2000003,
-        alertColourId = 0x2000004,
         levelCautionColourId = 0x2000005,
         levelAlertColourId = 0x2000006,
         limeColourId = 0x2000007,
         blackColourId = 0x2000008,
-        glyphColourId = 0x2000009,
         levelAccentColourId = 0x200000a,
         deepBackgroundColourId = 0x200000b,
         menuOutlineColourId = 0x200000c,
@@ -64,16 +67,11 @@ public:
         deactivateColourId = 0x2000013
     };
 
-    /** Where a level bar changes colour, as proportions of the bar. */
-    struct SegmentThresholds
-    {
-        juce::int32 segmented = 0;
-        float lower = 0.0f;
-        float upper = 0.0f;
-    };
-
     /** A scale below 0.01 counts as 0.01. */
     explicit LookAndFeel (float uiScale);
+
+    /** The same, with a product's own design sizes. */
+    LookAndFeel (float uiScale, Metrics designSizes);
     ~LookAndFeel() override;
 
     /** Makes the theme's regular typeface the default sans-serif one, of this look and feel and of the process's
@@ -178,12 +176,6 @@ public:
     /** The glyph at the right end of the text column of a menu item that opens an external link. */
     void drawExternalLinkGlyph (juce::Graphics&, juce::Rectangle<int> itemRow, bool isEnabled, bool isHighlighted);
 
-    // Drawing of the framework's own, for panels that show levels
-    virtual void drawSegmentsHorizontal (
-        juce::Graphics&, const juce::Rectangle<float>& area, float level, const SegmentThresholds&, bool vertical);
-    virtual void drawSegmentsVertical (
-        juce::Graphics&, const juce::Rectangle<float>& area, float level, const SegmentThresholds&, bool vertical);
-
     const Metrics metrics;
     const float uiScale;
 
@@ -194,24 +186,12 @@ protected:
     /** A scaled design size. */
     float scaled (float designSize) const noexcept { return designSize * uiScale; }
 
-    /** The tooltip's text laid out for the font, within maxWidth. */
-    juce::TextLayout layoutTooltip (const juce::String& text, const juce::Font& font, float maxWidth);
-
-    /** Where a tooltip of the size goes: beside the mouse, away from the nearer edges, within the parent area. */
-    static juce::Rectangle<int>
-    placeTooltip (juce::Rectangle<int> size, int gap, juce::Point<int> screenPos, juce::Rectangle<int> parentArea);
-
-    /** Fills and outlines a tooltip, and draws its layout within the text area. */
-    void
-    paintTooltip (juce::Graphics&, int width, int height, const juce::TextLayout&, juce::Rectangle<float> textArea);
-
 private:
-    void drawLevelBar (juce::Graphics&,
-                       const juce::Rectangle<float>& area,
-                       float level,
-                       const SegmentThresholds&,
-                       bool vertical,
-                       juce::Colour baseColour);
+    /** The tooltip's text laid out in the tooltip font, within the tooltip's greatest width. */
+    juce::TextLayout layoutTooltip (const juce::String& text);
+
+    /** Fills a menu or tooltip window with its rounded corners and outlines it within its bounds. */
+    void paintOutlinedPanel (juce::Graphics&, int width, int height, juce::Colour fill, juce::Colour outline);
 
     /** Sub-menu windows are told apart from the window that opened them by the order in which they were made. */
     juce::Array<juce::Component::SafePointer<juce::Component>> menuWindows;

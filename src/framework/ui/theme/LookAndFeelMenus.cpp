@@ -35,17 +35,8 @@ bool isExpandedItem (juce::Component& itemComponent, const juce::PopupMenu::Item
 
 void LookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
-    const auto corner = scaled (metrics.menuCornerRadius);
-    const auto t = scaled (metrics.borderThickness);
-    const juce::Rectangle<float> all (0.0f, 0.0f, (float) width, (float) height);
-
-    g.setColour (findColour (juce::PopupMenu::backgroundColourId).withAlpha (1.0f));
-    g.fillRoundedRectangle (all, corner);
-
-    const juce::Rectangle<float> outline (t / 2.0f, t / 2.0f, std::max (all.getWidth() - t, 0.0f),
-                                          std::max (all.getHeight() - t, 0.0f));
-    g.setColour (findColour (menuOutlineColourId));
-    g.drawRoundedRectangle (outline, corner, t);
+    paintOutlinedPanel (g, width, height, findColour (juce::PopupMenu::backgroundColourId).withAlpha (1.0f),
+                        findColour (menuOutlineColourId));
 }
 
 void LookAndFeel::drawPopupMenuItem (juce::Graphics& g,

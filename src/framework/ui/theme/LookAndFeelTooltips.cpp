@@ -4,73 +4,41 @@
 
 namespace tarvik
 {
-namespace
-{
-constexpr float tooltipFontHeight = 13.0f;
-constexpr float tooltipMaxWidth = 280.0f;
-constexpr float tooltipPaddingX = 8.0f;
-constexpr float tooltipPaddingY = 4.0f;
-constexpr float tooltipGap = 12.0f;
-} // namespace
-
-juce::TextLayout LookAndFeel::layoutTooltip (const juce::String& text, const juce::Font& font, float maxWidth)
+juce::TextLayout LookAndFeel::layoutTooltip (const juce::String& text)
 {
     juce::AttributedString string;
     string.setJustification (juce::Justification::centredLeft);
-    string.append (text, font, findColour (juce::TooltipWindow::textColourId));
+    string.append (text, theme.regularFont (scaled (metrics.tooltipFontHeight)),
+                   findColour (juce::TooltipWindow::textColourId));
 
     juce::TextLayout layout;
-    layout.createLayout (string, maxWidth);
+    layout.createLayout (string, scaled (metrics.tooltipMaxWidth));
     return layout;
-}
-
-juce::Rectangle<int> LookAndFeel::placeTooltip (juce::Rectangle<int> size,
-                                                int gap,
-                                                juce::Point<int> screenPos,
-                                                juce::Rectangle<int> parentArea)
-{
-    // Away from the nearer edges, so that the tip does not cover what the mouse points at.
-    const auto w = size.getWidth();
-    const auto h = size.getHeight();
-    const auto x = screenPos.x > parentArea.getCentreX() ? screenPos.x - w - gap : screenPos.x + gap;
-    const auto y = screenPos.y > parentArea.getCentreY() ? screenPos.y - h - gap : screenPos.y + gap;
-    return juce::Rectangle<int> (x, y, w, h).constrainedWithin (parentArea);
-}
-
-void LookAndFeel::paintTooltip (
-    juce::Graphics& g, int width, int height, const juce::TextLayout& layout, juce::Rectangle<float> textArea)
-{
-    const auto corner = scaled (metrics.menuCornerRadius);
-    const auto t = scaled (metrics.borderThickness);
-    const juce::Rectangle<float> all (0.0f, 0.0f, (float) width, (float) height);
-
-    g.setColour (findColour (juce::TooltipWindow::backgroundColourId));
-    g.fillRoundedRectangle (all, corner);
-    g.setColour (findColour (juce::TooltipWindow::outlineColourId));
-    g.drawRoundedRectangle (
-        { t / 2.0f, t / 2.0f, std::max (all.getWidth() - t, 0.0f), std::max (all.getHeight() - t, 0.0f) }, corner, t);
-
-    layout.draw (g, textArea);
 }
 
 juce::Rectangle<int>
 LookAndFeel::getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos, juce::Rectangle<int> parentArea)
 {
-    const auto layout =
-        layoutTooltip (tipText, theme.regularFont (scaled (tooltipFontHeight)), scaled (tooltipMaxWidth));
-    const auto w = (int) std::ceil (layout.getWidth() + 2.0f * scaled (tooltipPaddingX));
-    const auto h = (int) std::ceil (layout.getHeight() + 2.0f * scaled (tooltipPaddingY));
-    return placeTooltip ({ w, h }, juce::roundToInt (scaled (tooltipGap)), screenPos, parentArea);
+    const auto layout = layoutTooltip (tipText);
+    const auto w = (int) std::ceil (layout.getWidth() + 2.0f * scaled (metrics.tooltipPaddingX));
+    const auto h = (int) std::ceil (layout.getHeight() + 2.0f * scaled (metrics.tooltipPaddingY));
+    const auto gap = juce::roundToInt (scaled (metrics.tooltipGap));
+
+    // Away from the nearer edges, so that the tip does not cover what the mouse points at.
+    const auto x = screenPos.x > parentArea.getCentreX() ? screenPos.x - w - gap : screenPos.x + gap;
+    const auto y = screenPos.y > parentArea.getCentreY() ? screenPos.y - h - gap : screenPos.y + gap;
+    return juce::Rectangle<int> (x, y, w, h).constrainedWithin (parentArea);
 }
 
 void LookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
 {
-    const auto padX = scaled (tooltipPaddingX);
-    const auto padY = scaled (tooltipPaddingY);
-    const auto layout = layoutTooltip (text, theme.regularFont (scaled (tooltipFontHeight)), scaled (tooltipMaxWidth));
-    paintTooltip (
-        g, width, height, layout,
-        { padX, padY, std::max ((float) width - 2.0f * padX, 0.0f), std::max ((float) height - 2.0f * padY, 0.0f) });
+    paintOutlinedPanel (g, width, height, findColour (juce::TooltipWindow::backgroundColourId),
+                        findColour (juce::TooltipWindow::outlineColourId));
+
+    const auto padX = scaled (metrics.tooltipPaddingX);
+    const auto padY = scaled (metrics.tooltipPaddingY);
+    layoutTooltip (text).draw (
+        g, { padX, padY, std::max ((float) width - 2.0f * padX, 0.0f), std::max ((float) height - 2.0f * padY, 0.0f) });
 }
 
 void LookAndFeel::drawExternalLinkGlyph (juce::Graphics& g,

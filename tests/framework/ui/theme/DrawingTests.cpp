@@ -347,35 +347,3 @@ TEST (Drawing, ARotarySliderWithAnOriginShowsTheDistanceToIt)
 
     slider.setLookAndFeel (nullptr);
 }
-
-TEST (Drawing, LevelBarsChangeColourAtTheirThresholds)
-{
-    test::handInFonts();
-    LookAndFeel lookAndFeel (1.0f);
-    const juce::Rectangle<float> area (0.0f, 0.0f, 100.0f, 10.0f);
-
-    const auto empty = test::render (
-        100, 10, [&] (juce::Graphics& g) { lookAndFeel.drawSegmentsHorizontal (g, area, 0.0f, {}, false); });
-    for (int x = 0; x < 100; ++x)
-        EXPECT_EQ (paintedRows (empty, x), 0);
-
-    const LookAndFeel::SegmentThresholds thresholds { 1, 0.6f, 0.9f };
-    const auto full = test::render (
-        100, 10, [&] (juce::Graphics& g) { lookAndFeel.drawSegmentsHorizontal (g, area, 1.0f, thresholds, false); });
-
-    for (const auto& [x, id] : { std::pair { 30, (int) LookAndFeel::levelColourId },
-                                 { 59, (int) LookAndFeel::levelColourId },
-                                 { 61, (int) LookAndFeel::levelCautionColourId },
-                                 { 89, (int) LookAndFeel::levelCautionColourId },
-                                 { 91, (int) LookAndFeel::levelAlertColourId } })
-        EXPECT_TRUE (test::near (full.getPixelAt (x, 5), lookAndFeel.findColour (id))) << x;
-
-    // Upright, the bar grows from the bottom, and the vertical variant starts in the accent.
-    const auto upright =
-        test::render (10, 100,
-                      [&] (juce::Graphics& g) {
-                          lookAndFeel.drawSegmentsVertical (g, { 0.0f, 0.0f, 10.0f, 100.0f }, 0.5f, {}, true);
-                      });
-    EXPECT_TRUE (test::near (upright.getPixelAt (5, 75), lookAndFeel.findColour (LookAndFeel::levelAccentColourId)));
-    EXPECT_EQ (upright.getPixelAt (5, 25).getAlpha(), 0);
-}
