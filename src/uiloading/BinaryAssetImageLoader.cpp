@@ -19,7 +19,8 @@ juce::String BinaryAssetImageLoader::loadText (const juce::String& name)
     return getText (name);
 }
 
-juce::OwnedArray<juce::Image> BinaryAssetImageLoader::loadFrames (const std::vector<juce::String>& names)
+juce::OwnedArray<juce::Image>
+BinaryAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::String>& names)
 {
     std::vector<juce::Image> frames (names.size());
 

@@ -17,10 +17,9 @@ struct BinaryAssetImageLoader : public BinaryAssetUtilities::BinaryAssetLoader, 
 
     juce::Image loadImage (const juce::String& name) override;
     juce::String loadText (const juce::String& name) override;
+    juce::OwnedArray<juce::Image> loadImageSequenceFromFilenames (const std::vector<juce::String>& names) override;
 
 private:
-    juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) override;
-
     /** loadImage for a name that already is a resource name. */
     juce::Image loadImageByResourceName (const juce::String& resourceName);
 

@@ -29,7 +29,8 @@ juce::String FileAssetImageLoader::loadText (const juce::String& name)
     return file.existsAsFile() ? file.loadFileAsString() : juce::String();
 }
 
-juce::OwnedArray<juce::Image> FileAssetImageLoader::loadFrames (const std::vector<juce::String>& names)
+juce::OwnedArray<juce::Image>
+FileAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::String>& names)
 {
     std::vector<juce::Image> frames;
     frames.reserve (names.size());

@@ -16,12 +16,11 @@ struct FileAssetImageLoader : public ImageLoader
 
     juce::Image loadImage (const juce::String& name) override;
     juce::String loadText (const juce::String& name) override;
+    juce::OwnedArray<juce::Image> loadImageSequenceFromFilenames (const std::vector<juce::String>& names) override;
 
     const juce::File folder;
 
 private:
-    juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) override;
-
     /** The file the name stands for, or none when the name is empty or leads out of the folder. */
     juce::File findFile (const juce::String& name) const;
 };

@@ -27,10 +27,9 @@ struct ImageLoader
     /** The frame numbers 0 to count - 1. */
     juce::OwnedArray<juce::Image> loadImageSequence (const juce::String& prefix, int count, const juce::String& suffix);
 
-    virtual juce::String loadText (const juce::String& name) = 0;
+    /** The frames of these full names that loaded, in order. Each loader has its own. */
+    virtual juce::OwnedArray<juce::Image> loadImageSequenceFromFilenames (const std::vector<juce::String>& names) = 0;
 
-protected:
-    /** The frames of these full names that loaded, in order. */
-    virtual juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) = 0;
+    virtual juce::String loadText (const juce::String& name) = 0;
 };
 } // namespace TarvikLabs::UILoading

@@ -25,7 +25,8 @@ juce::String PackedAssetImageLoader::loadText (const juce::String& name)
     return tarvik::packedassets::getString (*source, name.toStdString());
 }
 
-juce::OwnedArray<juce::Image> PackedAssetImageLoader::loadFrames (const std::vector<juce::String>& names)
+juce::OwnedArray<juce::Image>
+PackedAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::String>& names)
 {
     std::vector<juce::Image> frames (names.size());
 

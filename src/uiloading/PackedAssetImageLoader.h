@@ -20,11 +20,11 @@ struct PackedAssetImageLoader : public ImageLoader
 
     juce::Image loadImage (const juce::String& name) override;
     juce::String loadText (const juce::String& name) override;
+    juce::OwnedArray<juce::Image> loadImageSequenceFromFilenames (const std::vector<juce::String>& names) override;
 
     const std::shared_ptr<tarvik::packedassets::PackedAssetSource> source;
 
 private:
-    juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) override;
     juce::Image loadImageFromSource (const juce::String& name);
     std::optional<std::vector<std::uint8_t>> readAssetBytes (const juce::String& name) const;
     juce::Image decode (const juce::String& name) const;

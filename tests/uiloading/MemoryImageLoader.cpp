@@ -18,7 +18,7 @@ juce::Image MemoryImageLoader::loadImage (const juce::String& name)
     return found != images.end() ? found->second : juce::Image();
 }
 
-juce::OwnedArray<juce::Image> MemoryImageLoader::loadFrames (const std::vector<juce::String>& names)
+juce::OwnedArray<juce::Image> MemoryImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::String>& names)
 {
     juce::OwnedArray<juce::Image> frames;
 

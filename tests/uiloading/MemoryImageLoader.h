@@ -20,13 +20,12 @@ public:
 
     juce::Image loadImage (const juce::String& name) override;
     juce::String loadText (const juce::String& name) override;
+    juce::OwnedArray<juce::Image> loadImageSequenceFromFilenames (const std::vector<juce::String>& names) override;
 
     /** Every name asked for, in order. */
     juce::StringArray requests;
 
 private:
-    juce::OwnedArray<juce::Image> loadFrames (const std::vector<juce::String>& names) override;
-
     std::map<juce::String, juce::Image> images;
     std::map<juce::String, juce::String> texts;
 };

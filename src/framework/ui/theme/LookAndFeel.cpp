@@ -84,10 +84,12 @@ void LookAndFeel::applyTheme()
         { accentColourId, c.accent },
         { levelColourId, c.good },
         { cautionColourId, c.caution },
+        { alertColourId, c.alert },
         { levelCautionColourId, c.levelCaution },
         { levelAlertColourId, c.levelAlert },
         { limeColourId, juce::Colour (0xff32cd32) },
         { blackColourId, juce::Colour (0xff000000) },
+        { glyphColourId, juce::Colour (0xff5a5a5a) },
         { levelAccentColourId, c.accent },
         { deepBackgroundColourId, c.windowBackground.darker (0.35f) },
         { menuOutlineColourId, border },
@@ -120,5 +122,101 @@ void LookAndFeel::paintOutlinedPanel (juce::Graphics& g, int width, int height, 
     g.setColour (outline);
     g.drawRoundedRectangle (
         { t / 2.0f, t / 2.0f, std::max (all.getWidth() - t, 0.0f), std::max (all.getHeight() - t, 0.0f) }, corner, t);
+}
+
+void LookAndFeel::drawFilledArea (juce::Graphics& g, const juce::Rectangle<float>& area, bool alert)
+{
+    g.setColour (findColour (alert ? (int) alertColourId : (int) juce::Slider::backgroundColourId));
+    g.fillRect (area);
+}
+
+void LookAndFeel::drawRule (juce::Graphics& g, const juce::Rectangle<float>& area, float proportion, bool vertical)
+{
+    g.setColour (findColour (juce::Label::textColourId).withAlpha (0.25f));
+
+    // A vertical scale is read from the bottom up, so its rule is a horizontal line at that height.
+    if (vertical)
+    {
+        const auto y = area.getBottom() - area.getHeight() * proportion;
+        g.drawLine (area.getX(), y, area.getRight(), y, 1.0f);
+    }
+    else
+    {
+        const auto x = area.getX() + area.getWidth() * proportion;
+        g.drawLine (x, area.getY(), x, area.getBottom(), 1.0f);
+    }
+}
+
+void LookAndFeel::drawSegmentsHorizontal (juce::Graphics& g,
+                                          const juce::Rectangle<float>& area,
+                                          float level,
+                                          const SegmentThresholds& thresholds,
+                                          bool vertical)
+{
+    drawLevelBar (g, area, level, thresholds, vertical, findColour (levelColourId));
+}
+
+void LookAndFeel::drawSegmentsVertical (juce::Graphics& g,
+                                        const juce::Rectangle<float>& area,
+                                        float level,
+                                        const SegmentThresholds& thresholds,
+                                        bool vertical)
+{
+    drawLevelBar (g, area, level, thresholds, vertical, findColour (levelAccentColourId));
+}
+
+void LookAndFeel::drawLevelBar (juce::Graphics& g,
+                                const juce::Rectangle<float>& area,
+                                float level,
+                                const SegmentThresholds& thresholds,
+                                bool vertical,
+                                juce::Colour baseColour)
+{
+    const auto drawSegment = [&] (float from, float to, juce::Colour colour)
+    {
+        if (! (from < to))
+            return;
+
+        g.setColour (colour);
+
+        if (vertical)
+            g.fillRect (juce::Rectangle<float> (area.getX(), area.getBottom() - area.getHeight() * to, area.getWidth(),
+                                                area.getHeight() * (to - from)));
+        else
+            g.fillRect (juce::Rectangle<float> (area.getX() + area.getWidth() * from, area.getY(),
+                                                area.getWidth() * (to - from), area.getHeight()));
+    };
+
+    if (thresholds.segmented == 0)
+    {
+        drawSegment (0.0f, level, baseColour);
+        return;
+    }
+
+    drawSegment (0.0f, std::min (thresholds.lower, level), baseColour);
+
+    if (level > thresholds.lower)
+        drawSegment (thresholds.lower, std::min (thresholds.upper, level), findColour (levelCautionColourId));
+
+    if (level > thresholds.upper)
+        drawSegment (thresholds.upper, level, findColour (levelAlertColourId));
+}
+
+void LookAndFeel::drawRingGlyph (juce::Graphics& g, const juce::Rectangle<float>& area)
+{
+    const auto centre = area.getCentre();
+    const auto radius = std::min (area.getWidth(), area.getHeight()) / 2.0f - 1.0f;
+    const auto glyph = findColour (glyphColourId);
+
+    g.setColour (glyph.withAlpha (0.35f));
+    g.drawEllipse (juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (centre), 1.0f);
+    g.drawLine (centre.x, centre.y - radius, centre.x, centre.y + radius, 1.0f);
+    g.drawLine (centre.x - radius, centre.y, centre.x + radius, centre.y, 1.0f);
+
+    // The diagonals end on the circle: cos 45 degrees of the radius along each axis.
+    const auto d = radius * 0.707107f;
+    g.setColour (glyph.withAlpha (0.2f));
+    g.drawLine (centre.x - d, centre.y - d, centre.x + d, centre.y + d, 1.0f);
+    g.drawLine (centre.x - d, centre.y + d, centre.x + d, centre.y - d, 1.0f);
 }
 } // namespace tarvik

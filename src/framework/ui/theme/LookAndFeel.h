@@ -51,10 +51,12 @@ public:
         accentColourId = 0x2000001,
         levelColourId = 0x2000002,
         cautionColourId = 0x2000003,
+        alertColourId = 0x2000004,
         levelCautionColourId = 0x2000005,
         levelAlertColourId = 0x2000006,
         limeColourId = 0x2000007,
         blackColourId = 0x2000008,
+        glyphColourId = 0x2000009,
         levelAccentColourId = 0x200000a,
         deepBackgroundColourId = 0x200000b,
         menuOutlineColourId = 0x200000c,
@@ -65,6 +67,14 @@ public:
         markedItemColourId = 0x2000011,
         activateColourId = 0x2000012,
         deactivateColourId = 0x2000013
+    };
+
+    /** Where a level bar changes colour, as proportions of the bar. */
+    struct SegmentThresholds
+    {
+        juce::int32 segmented = 0;
+        float lower = 0.0f;
+        float upper = 0.0f;
     };
 
     /** A scale below 0.01 counts as 0.01. */
@@ -176,6 +186,15 @@ public:
     /** The glyph at the right end of the text column of a menu item that opens an external link. */
     void drawExternalLinkGlyph (juce::Graphics&, juce::Rectangle<int> itemRow, bool isEnabled, bool isHighlighted);
 
+    // Drawing of the framework's own, for panels that show levels and areas
+    virtual void drawFilledArea (juce::Graphics&, const juce::Rectangle<float>& area, bool alert);
+    virtual void drawRule (juce::Graphics&, const juce::Rectangle<float>& area, float proportion, bool vertical);
+    virtual void drawSegmentsHorizontal (
+        juce::Graphics&, const juce::Rectangle<float>& area, float level, const SegmentThresholds&, bool vertical);
+    virtual void drawSegmentsVertical (
+        juce::Graphics&, const juce::Rectangle<float>& area, float level, const SegmentThresholds&, bool vertical);
+    virtual void drawRingGlyph (juce::Graphics&, const juce::Rectangle<float>& area);
+
     const Metrics metrics;
     const float uiScale;
 
@@ -187,6 +206,13 @@ protected:
     float scaled (float designSize) const noexcept { return designSize * uiScale; }
 
 private:
+    void drawLevelBar (juce::Graphics&,
+                       const juce::Rectangle<float>& area,
+                       float level,
+                       const SegmentThresholds&,
+                       bool vertical,
+                       juce::Colour baseColour);
+
     /** The tooltip's text laid out in the tooltip font, within the tooltip's greatest width. */
     juce::TextLayout layoutTooltip (const juce::String& text);
 

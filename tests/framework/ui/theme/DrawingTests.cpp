@@ -347,3 +347,66 @@ TEST (Drawing, ARotarySliderWithAnOriginShowsTheDistanceToIt)
 
     slider.setLookAndFeel (nullptr);
 }
+
+TEST (Drawing, LevelBarsChangeColourAtTheirThresholds)
+{
+    test::handInFonts();
+    LookAndFeel lookAndFeel (1.0f);
+    const juce::Rectangle<float> area (0.0f, 0.0f, 100.0f, 10.0f);
+
+    const auto empty = test::render (
+        100, 10, [&] (juce::Graphics& g) { lookAndFeel.drawSegmentsHorizontal (g, area, 0.0f, {}, false); });
+    for (int x = 0; x < 100; ++x)
+        EXPECT_EQ (paintedRows (empty, x), 0);
+
+    const LookAndFeel::SegmentThresholds thresholds { 1, 0.6f, 0.9f };
+    const auto full = test::render (
+        100, 10, [&] (juce::Graphics& g) { lookAndFeel.drawSegmentsHorizontal (g, area, 1.0f, thresholds, false); });
+
+    for (const auto& [x, id] : { std::pair { 30, (int) LookAndFeel::levelColourId },
+                                 { 59, (int) LookAndFeel::levelColourId },
+                                 { 61, (int) LookAndFeel::levelCautionColourId },
+                                 { 89, (int) LookAndFeel::levelCautionColourId },
+                                 { 91, (int) LookAndFeel::levelAlertColourId } })
+        EXPECT_TRUE (test::near (full.getPixelAt (x, 5), lookAndFeel.findColour (id))) << x;
+
+    // Upright, the bar grows from the bottom, and the vertical variant starts in the accent.
+    const auto upright =
+        test::render (10, 100,
+                      [&] (juce::Graphics& g) {
+                          lookAndFeel.drawSegmentsVertical (g, { 0.0f, 0.0f, 10.0f, 100.0f }, 0.5f, {}, true);
+                      });
+    EXPECT_TRUE (test::near (upright.getPixelAt (5, 75), lookAndFeel.findColour (LookAndFeel::levelAccentColourId)));
+    EXPECT_EQ (upright.getPixelAt (5, 25).getAlpha(), 0);
+}
+
+TEST (Drawing, AreasRulesAndTheRingGlyphGoWhereTheirGeometrySays)
+{
+    test::handInFonts();
+    LookAndFeel lookAndFeel (1.0f);
+    const juce::Rectangle<float> area (0.0f, 0.0f, 40.0f, 40.0f);
+
+    for (const auto& [alert, id] :
+         { std::pair { true, (int) LookAndFeel::alertColourId }, { false, (int) juce::Slider::backgroundColourId } })
+    {
+        const auto filled =
+            test::render (40, 40, [&] (juce::Graphics& g) { lookAndFeel.drawFilledArea (g, area, alert); });
+        EXPECT_TRUE (test::near (filled.getPixelAt (20, 20), lookAndFeel.findColour (id))) << alert;
+    }
+
+    // A vertical scale's rule is a line across it, a quarter of the way up; a horizontal one's a line down it.
+    const auto upright =
+        test::render (40, 40, [&] (juce::Graphics& g) { lookAndFeel.drawRule (g, area, 0.25f, true); });
+    EXPECT_GT (upright.getPixelAt (20, 30).getAlpha(), 0);
+    EXPECT_EQ (upright.getPixelAt (20, 20).getAlpha(), 0);
+
+    const auto lying = test::render (40, 40, [&] (juce::Graphics& g) { lookAndFeel.drawRule (g, area, 0.25f, false); });
+    EXPECT_GT (lying.getPixelAt (10, 20).getAlpha(), 0);
+    EXPECT_EQ (lying.getPixelAt (20, 20).getAlpha(), 0);
+
+    // The ring of radius 19 about (20, 20), with its cross; the corners stay empty.
+    const auto ring = test::render (40, 40, [&] (juce::Graphics& g) { lookAndFeel.drawRingGlyph (g, area); });
+    EXPECT_GT (ring.getPixelAt (20, 1).getAlpha(), 0);
+    EXPECT_GT (ring.getPixelAt (20, 20).getAlpha(), 0);
+    EXPECT_EQ (ring.getPixelAt (2, 2).getAlpha(), 0);
+}
