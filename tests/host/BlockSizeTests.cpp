@@ -33,7 +33,9 @@ float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuf
 TEST (BlockSize, TheSoundDoesNotDependOnIt)
 {
     // Each render is prepared for its largest block, as a host prepares again when its buffer size changes. The
-    // engine, the filters and the dry delay all run sample by sample, so the sound is the same to the bit.
+    // engine, the filters and the dry delay all run sample by sample, so the sound is the same to the bit. The renders
+    // are offline, with exports kept in the chosen tier: a realtime render on a starved machine can leave a gap
+    // between two blocks that the plug-in rightly takes for a stall, and engages again.
     const std::vector<std::vector<int>> blockSizes { { 512 }, { 64 }, { 1000 }, { 1, 999, 17, 512, 300, 2, 128, 3 } };
 
     for (const auto tier : { FreshHome::NewInstances::standardTier, FreshHome::NewInstances::lowLatencyTier })
@@ -46,9 +48,17 @@ TEST (BlockSize, TheSoundDoesNotDependOnIt)
                 for (const auto& sizes : blockSizes)
                 {
                     const FreshHome home (tier);
+                    test::putFile (
+                        home.dataFolder().getChildFile ("config.xml"),
+                        std::string ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<APPCONFIG lowLatencyModeDefault=\"")
+                            + (tier == FreshHome::NewInstances::lowLatencyTier ? "1" : "0")
+                            + "\" fullQualityOffline=\"0\"/>\n");
                     HostedPlugin plugin ({ .sampleRate = sampleRate,
                                            .maxBlockSize = *std::ranges::max_element (sizes),
-                                           .channels = channels });
+                                           .channels = channels,
+                                           .offline = true });
+                    // Offline, the low-latency tier keeps its own short latency (7 or 9 samples, not 85).
+                    EXPECT_EQ (plugin.getLatency() < 20, tier == FreshHome::NewInstances::lowLatencyTier);
                     plugin.set ("drive", 0.8f);
                     plugin.set ("mix", 0.7f);
                     plugin.set ("output", 0.6f);
