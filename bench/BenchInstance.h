@@ -28,9 +28,6 @@ public:
 
     juce::AudioBuffer<float>& next();
 
-    /** Where the block that next() handed out last began in the signal. */
-    int lastPosition() const noexcept { return position - buffer.getNumSamples(); }
-
 private:
     std::vector<float> source;
     juce::AudioBuffer<float> buffer;

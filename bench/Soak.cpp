@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 
 namespace bench
 {
@@ -27,7 +28,7 @@ std::vector<float> makeSpeakingVoice()
     for (size_t i = 0; i < voice.size(); ++i)
     {
         const auto time = static_cast<double> (i) / sampleRate;
-        const auto syllable = std::sin (2.0 * 3.14159265358979 * 2.3 * time);
+        const auto syllable = std::sin (2.0 * std::numbers::pi * 2.3 * time);
         voice[i] *= static_cast<float> (std::max (0.0, syllable) * (0.3 + 0.7 * std::abs (std::sin (0.4 * time))));
     }
 
@@ -84,7 +85,8 @@ int runSoak (int minutes)
         {
             auto& buffer = feed.next();
 
-            // The first stretch's opening second is the instance settling; the level counts from the second loop.
+            // Each stretch leaves its first loop out, so that the first one's settling counts nowhere and every stretch
+            // is measured alike.
             const auto counted = block >= blocksPerLoop;
             const auto matched = counted && static_cast<int> (input.size()) < matchLength + longestDelay;
 

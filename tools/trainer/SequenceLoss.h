@@ -16,7 +16,7 @@ namespace trainer
     - of the error after a pre-emphasis of 0.85, which weighs the treble;
     - of what is left of the error once its parts along the target, along the target's slope and along a constant are
       taken out, weighted by 4 unless the terms say otherwise. Those parts are errors of gain, of a small delay and of
-   DC, which are heard least; what remains is distortion that the target has not got.
+      DC, which are heard least; what remains is distortion that the target has not got.
 
     Near silence the target's energy is raised to a floor of -70 dBFS, so a silent target asks for a silent output
     without outweighing everything else. A lane that is meant to be silent throughout (restingLane) is held to a
