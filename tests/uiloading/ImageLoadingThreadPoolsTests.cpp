@@ -26,15 +26,36 @@ TEST (ImageLoadingThreadPools, ACallerWaitsForItsOwnTasksOnly)
     auto& pool = *PackedImageLoadingThreadPool::getInstance();
     ASSERT_GE (pool.getNumThreads(), 2);
 
-    // Someone else's task, which holds a thread until we say so.
-    juce::WaitableEvent release;
-    std::atomic<bool> othersTaskEnded { false };
-    pool.addJob (
-        [&]
+    // Someone else's task, which holds a thread until we say so. It says when the pool has deleted it, as the pool
+    // may still be doing so after it has left the queue, and a job alive at exit is reported as leaked.
+    struct OthersTask final : juce::ThreadPoolJob
+    {
+        OthersTask (juce::WaitableEvent& releaseEvent, std::atomic<bool>& endedFlag, juce::WaitableEvent& deletedEvent)
+            : juce::ThreadPoolJob ("Someone else's"),
+              release (releaseEvent),
+              ended (endedFlag),
+              deleted (deletedEvent)
+        {
+        }
+
+        ~OthersTask() override { deleted.signal(); }
+
+        JobStatus runJob() override
         {
             release.wait (20000);
-            othersTaskEnded = true;
-        });
+            ended = true;
+            return jobHasFinished;
+        }
+
+        juce::WaitableEvent& release;
+        std::atomic<bool>& ended;
+        juce::WaitableEvent& deleted;
+    };
+
+    juce::WaitableEvent release;
+    juce::WaitableEvent othersTaskDeleted;
+    std::atomic<bool> othersTaskEnded { false };
+    pool.addJob (new OthersTask (release, othersTaskEnded, othersTaskDeleted), true);
 
     std::vector<int> done (64, 0);
     runOnPool (pool, 64, [&] (int i) { done[static_cast<size_t> (i)] = i + 1; });
@@ -46,8 +67,7 @@ TEST (ImageLoadingThreadPools, ACallerWaitsForItsOwnTasksOnly)
 
     release.signal();
 
-    while (pool.getNumJobs() > 0)
-        std::this_thread::yield();
+    ASSERT_TRUE (othersTaskDeleted.wait (20000));
 
     EXPECT_TRUE (othersTaskEnded);
     runOnPool (pool, 0, [] (int) { FAIL(); });
