@@ -6,10 +6,12 @@
 #include "Report.h"
 #include "Training.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <numeric>
 #include <sstream>
 
 namespace
@@ -79,6 +81,7 @@ int runTraining (const Options& options)
     settings.numSteps = std::stoll (option (options, "steps"));
     settings.seed = std::stoull (option (options, "seed", "1"));
     settings.stepsPerReport = std::stoll (option (options, "report-every", "500"));
+    settings.chunkLength = std::stoi (option (options, "chunk", "1024"));
     settings.useEigenbasis = option (options, "optimiser", "eigenbasis") != "adam";
     settings.inputScale = std::stof (option (options, "input-scale", "2"));
     settings.learningRate = std::stod (option (options, "rate", "0.002"));
@@ -89,6 +92,37 @@ int runTraining (const Options& options)
         settings.lossWeights = { std::stod (weights[0]), std::stod (weights[1]), std::stod (weights[2]) };
     else
         throw std::invalid_argument ("--loss-weights takes three numbers: plain, emphasised, residual");
+
+    if (settings.chunkLength < 16 || settings.chunkLength > 65536)
+        throw std::invalid_argument ("--chunk takes a length from 16 to 65536 samples");
+
+    const auto levels = splitList (option (options, "levels", "-80,3"));
+    const auto tones = splitList (option (options, "tones", "20,20000"));
+
+    if (levels.size() != 2 || std::stod (levels[0]) >= std::stod (levels[1]))
+        throw std::invalid_argument ("--levels takes two levels in dBFS RMS, the lowest first");
+
+    if (tones.size() != 2 || std::stod (tones[0]) <= 0.0 || std::stod (tones[0]) >= std::stod (tones[1]))
+        throw std::invalid_argument ("--tones takes two frequencies in Hz, the lowest first");
+
+    settings.material.lowestDb = std::stod (levels[0]);
+    settings.material.highestDb = std::stod (levels[1]);
+    settings.material.lowestToneHz = std::stod (tones[0]);
+    settings.material.highestToneHz = std::stod (tones[1]);
+
+    if (const auto shares = option (options, "shares", "-"); shares != "-")
+    {
+        const auto items = splitList (shares);
+
+        if (items.size() != settings.material.shares.size())
+            throw std::invalid_argument ("--shares takes six numbers: voice, vowel, tone, noise, silence, abuse");
+
+        for (size_t i = 0; i < items.size(); ++i)
+            settings.material.shares[i] = std::max (0.0, std::stod (items[i]));
+
+        if (std::accumulate (settings.material.shares.begin(), settings.material.shares.end(), 0.0) <= 0.0)
+            throw std::invalid_argument ("--shares needs a kind of segment that comes at all");
+    }
 
     if (const auto start = option (options, "start", "-"); start != "-")
     {
@@ -159,6 +193,8 @@ int main (int argc, char** argv)
            "                       [--rate R] [--input-scale S] [--start NETWORK.json] [--cell-penalty P]\n"
            "                       [--weight-decay D]\n"
            "                       [--loss-weights PLAIN,EMPHASISED,RESIDUAL]\n"
+           "                       [--chunk SAMPLES] [--levels LOWEST,HIGHEST] [--tones LOWEST,HIGHEST]\n"
+           "                       [--shares VOICE,VOWEL,TONE,NOISE,SILENCE,ABUSE]\n"
            "       orv_train measure --networks FOLDER [--material FOLDER --held-out SPEAKER,...]\n"
            "       orv_train plot --networks FOLDER --output FOLDER\n";
     return EXIT_FAILURE;

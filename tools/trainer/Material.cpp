@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <numbers>
+#include <numeric>
 #include <stdexcept>
 
 namespace trainer
@@ -14,15 +15,7 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr double fadeSeconds = 0.002;
-constexpr double lowestDb = -80.0, highestDb = 3.0, abuseLowestDb = -6.0, abuseHighestDb = 26.0;
-
-/** How often each kind of segment comes: mostly voice, 4 % silence and 2 % abuse. */
-constexpr std::array<std::pair<SegmentKind, double>, 6> kindShares { { { SegmentKind::voice, 0.55 },
-                                                                       { SegmentKind::vowel, 0.15 },
-                                                                       { SegmentKind::tone, 0.12 },
-                                                                       { SegmentKind::noise, 0.12 },
-                                                                       { SegmentKind::silence, 0.04 },
-                                                                       { SegmentKind::abuse, 0.02 } } };
+constexpr double abuseLowestDb = -6.0, abuseHighestDb = 26.0;
 
 std::uint32_t readLittleEndian (const std::vector<char>& bytes, size_t offset, int numBytes)
 {
@@ -173,8 +166,12 @@ Corpus Corpus::load (const fs::path& folder, const std::vector<std::string>& hel
     return corpus;
 }
 
-TrainingStream::TrainingStream (const Corpus& material, const SoundSettings& sound, std::uint64_t seed)
+TrainingStream::TrainingStream (const Corpus& material,
+                                const SoundSettings& sound,
+                                std::uint64_t seed,
+                                const MaterialMix& materialMix)
     : corpus (material),
+      mix (materialMix),
       reference (sound, trainingRate),
       random (seed)
 {
@@ -207,14 +204,15 @@ void TrainingStream::startSegment()
 {
     position = 0;
 
-    auto choice = uniform (0.0, 1.0);
+    // Drawn as one uniform number against the running sum of the shares, so that a seed gives the run it always has.
+    auto choice = uniform (0.0, 1.0) * std::accumulate (mix.shares.begin(), mix.shares.end(), 0.0);
     auto kind = SegmentKind::voice;
 
-    for (const auto& [candidate, share] : kindShares)
+    for (size_t candidate = 0; candidate < mix.shares.size(); ++candidate)
     {
-        kind = candidate;
+        kind = static_cast<SegmentKind> (candidate);
 
-        if ((choice -= share) < 0.0)
+        if ((choice -= mix.shares[candidate]) < 0.0)
             break;
     }
 
@@ -233,7 +231,7 @@ void TrainingStream::startSegment()
 
     // Scaled to its level by its RMS, and faded in and out so that no segment starts with a click of its own.
     const auto rms = kind == SegmentKind::voice ? 0.0 : rmsOf (segment);
-    const auto scale = dbToGain (uniform (lowestDb, highestDb)) / (rms > 0.0 ? rms : 1.0);
+    const auto scale = dbToGain (uniform (mix.lowestDb, mix.highestDb)) / (rms > 0.0 ? rms : 1.0);
     const auto fade = std::min (static_cast<size_t> (fadeSeconds * trainingRate), segment.size() / 2);
 
     for (size_t i = 0; i < segment.size(); ++i)
@@ -300,8 +298,8 @@ void TrainingStream::renderTone()
 {
     segment.resize (static_cast<size_t> (samplesFor (0.05, 1.0)));
 
-    const auto startHz = logUniform (20.0, 20000.0);
-    const auto endHz = uniform (0.0, 1.0) < 0.5 ? startHz : logUniform (20.0, 20000.0);
+    const auto startHz = logUniform (mix.lowestToneHz, mix.highestToneHz);
+    const auto endHz = uniform (0.0, 1.0) < 0.5 ? startHz : logUniform (mix.lowestToneHz, mix.highestToneHz);
     const auto ratio = std::pow (endHz / startHz, 1.0 / static_cast<double> (segment.size()));
     auto frequency = startHz, phase = uniform (0.0, 2.0 * std::numbers::pi);
 

@@ -2,6 +2,7 @@
 
 #include "ReferenceSound.h"
 
+#include <array>
 #include <filesystem>
 #include <random>
 #include <span>
@@ -43,6 +44,17 @@ enum class SegmentKind
     abuse
 };
 
+/** What the training sequences are made of. The defaults are those of a full run; a later round may lean on the
+    levels or the kinds of segment where the network is weakest. */
+struct MaterialMix
+{
+    double lowestDb = -80.0, highestDb = 3.0; ///< The RMS level of a segment, uniform in dB between these.
+    double lowestToneHz = 20.0, highestToneHz = 20000.0;
+
+    /** How often each kind of segment comes, in the order of SegmentKind. They need not add up to 1. */
+    std::array<double, 6> shares { 0.55, 0.15, 0.12, 0.12, 0.04, 0.02 };
+};
+
 /** An endless training sequence for one lane: segments of voice, synthetic vowels, tones and noise at levels from
     -80 to +3 dBFS RMS, with a little silence and a little abuse (DC, squares, up to +26 dBFS), and the reference
     sound's answer to it. Each stream has its own random generator, so a run is the same from the same seed.
@@ -50,7 +62,7 @@ enum class SegmentKind
 class TrainingStream
 {
 public:
-    TrainingStream (const Corpus&, const SoundSettings&, std::uint64_t seed);
+    TrainingStream (const Corpus&, const SoundSettings&, std::uint64_t seed, const MaterialMix& = {});
 
     /** The next samples of input and target. */
     void next (std::span<float> input, std::span<float> target);
@@ -67,6 +79,7 @@ private:
     int samplesFor (double lowSeconds, double highSeconds);
 
     const Corpus& corpus;
+    MaterialMix mix;
     ReferenceSound reference;
     std::mt19937_64 random;
     std::vector<float> segment; ///< The segment under way, at its level.

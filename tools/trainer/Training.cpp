@@ -265,7 +265,7 @@ Weights trainFor (const TrainingSettings& settings,
 
     for (auto& batch : batches)
         for (int lane = 0; lane < numLanes; ++lane)
-            batch.streams.emplace_back (corpus, settings.sound, random());
+            batch.streams.emplace_back (corpus, settings.sound, random(), settings.material);
 
     const auto length = static_cast<size_t> (settings.chunkLength);
     LaneNetwork<H> network (settings.chunkLength);

@@ -31,6 +31,7 @@ struct TrainingSettings
     bool useEigenbasis = true;
     float cellPenalty = 1.0e-3f;
     LossWeights lossWeights;
+    MaterialMix material;
     int restChunks = 16;       ///< How often the resting lane starts again from a random state.
     int unpenalisedChunks = 6; ///< Chunks in which the resting lane may still ring out before its cells are penalised.
     long long stepsPerReport = 500;

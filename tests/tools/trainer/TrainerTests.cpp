@@ -179,6 +179,42 @@ TEST (Trainer, TheSameSeedGivesTheSameWeightsAndRestStaysAtZero)
     }
 }
 
+TEST (TrainingStream, KeepsToTheKindsLevelsAndTonesOfItsMix)
+{
+    const Corpus noRecordings;
+    MaterialMix tonesOnly;
+    tonesOnly.shares = { 0.0, 0.0, 1.0, 0.0, 0.0, 0.0 };
+    tonesOnly.lowestDb = -20.0, tonesOnly.highestDb = -19.99;
+    tonesOnly.lowestToneHz = 5000.0, tonesOnly.highestToneHz = 5001.0;
+
+    MaterialMix silenceOnly;
+    silenceOnly.shares = { 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 };
+
+    struct Case
+    {
+        const char* name;
+        MaterialMix mix;
+        double rmsDb, crossingsPerSecond;
+    };
+
+    for (const auto& [name, mix, rmsDb, crossingsPerSecond] :
+         { Case { "tones", tonesOnly, -20.0, 10000.0 }, Case { "silence", silenceOnly, -1000.0, 0.0 } })
+    {
+        TrainingStream stream (noRecordings, recSound(), 7, mix);
+        std::vector<float> input (static_cast<size_t> (4 * trainingRate)), target (input.size());
+        stream.next (input, target);
+
+        int crossings = 0;
+
+        for (size_t i = 1; i < input.size(); ++i)
+            crossings += (input[i - 1] < 0.0f) != (input[i] < 0.0f);
+
+        const auto rms = rmsOf (input);
+        EXPECT_NEAR (rms > 0.0 ? 20.0 * std::log10 (rms) : -1000.0, rmsDb, 0.5) << name;
+        EXPECT_NEAR (crossings / 4.0, crossingsPerSecond, 0.02 * crossingsPerSecond) << name;
+    }
+}
+
 TEST (Optimiser, FindsTheEigenvectorsOfASymmetricMatrix)
 {
     // Q diag (1, 2, 5) Qᵀ for a rotation Q about the z axis: its eigenvectors are Q's columns.
