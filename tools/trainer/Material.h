@@ -55,9 +55,9 @@ struct MaterialMix
     std::array<double, 6> shares { 0.55, 0.15, 0.12, 0.12, 0.04, 0.02 };
 };
 
-/** An endless training sequence for one lane: segments of voice, synthetic vowels, tones and noise at levels from
-    -80 to +3 dBFS RMS, with a little silence and a little abuse (DC, squares, up to +26 dBFS), and the reference
-    sound's answer to it. Each stream has its own random generator, so a run is the same from the same seed.
+/** An endless training sequence for one lane: segments of voice, synthetic vowels, tones and noise at the levels of
+    its mix (by default -80 to +3 dBFS RMS), with a little silence and a little abuse (DC, squares, up to +26 dBFS),
+    and the reference sound's answer to it. Each stream has its own random generator, so a seed gives one run.
     One thread per stream; the corpus is only read. */
 class TrainingStream
 {
