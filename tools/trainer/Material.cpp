@@ -210,6 +210,10 @@ void TrainingStream::startSegment()
 
     for (size_t candidate = 0; candidate < mix.shares.size(); ++candidate)
     {
+        // A kind that the mix leaves out is never the one chosen, not even by what rounding leaves of the sum.
+        if (mix.shares[candidate] <= 0.0)
+            continue;
+
         kind = static_cast<SegmentKind> (candidate);
 
         if ((choice -= mix.shares[candidate]) < 0.0)

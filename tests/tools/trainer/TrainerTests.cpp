@@ -184,8 +184,10 @@ TEST (TrainingStream, KeepsToTheKindsLevelsAndTonesOfItsMix)
     const Corpus noRecordings;
     MaterialMix tonesOnly;
     tonesOnly.shares = { 0.0, 0.0, 1.0, 0.0, 0.0, 0.0 };
-    tonesOnly.lowestDb = -20.0, tonesOnly.highestDb = -19.99;
-    tonesOnly.lowestToneHz = 5000.0, tonesOnly.highestToneHz = 5001.0;
+    tonesOnly.lowestDb = -20.0;
+    tonesOnly.highestDb = -19.99;
+    tonesOnly.lowestToneHz = 5000.0;
+    tonesOnly.highestToneHz = 5001.0;
 
     MaterialMix silenceOnly;
     silenceOnly.shares = { 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 };
