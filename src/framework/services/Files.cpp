@@ -1,5 +1,7 @@
 #include "framework/services/Files.h"
 
+#include "platform/FolderSync.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -113,7 +115,14 @@ juce::Result replaceWithStream (const juce::File& target, juce::InputStream& sou
     auto result = writeTemporary (temporary, source, target);
 
     if (result.wasOk() && renameFile (temporary, target))
+    {
         result = juce::Result::fail ("Couldn't replace " + target.getFileName());
+    }
+    else if (result.wasOk())
+    {
+        // Until the folder's new entry is on the disk, a power cut can bring back the old file or lose the new name.
+        platform::syncFolder (folder);
+    }
 
     temporary.deleteFile();
     return result;

@@ -36,8 +36,8 @@ juce::Array<juce::File> listEntries (const juce::File& folder);
 std::optional<std::string> readFile (const juce::File&);
 
 /** Writes a temporary file beside the target, checks that every byte reached the disk, and only then puts it in the
-    target's place. On failure the target is as it was. The folder must exist. Abandoned temporary files in it are
-    deleted first.
+    target's place, and syncs the folder so that the new name is on the disk too. On failure the target is as it was.
+    The folder must exist. Abandoned temporary files in it are deleted first.
 
     Every file that we write goes through here: File::replaceWithText() and its like report a full disk as a success.
 */

@@ -1,4 +1,5 @@
 #include "framework/services/Files.h"
+#include "platform/FolderSync.h"
 #include "support/Disk.h"
 
 #include <gmock/gmock.h>
@@ -111,4 +112,25 @@ TEST (Files, AWriteDeletesWhatAKilledWriterLeftAndNothingElse)
     ASSERT_TRUE (tarvik::writeFileAtomically (folder / "file", "new").wasOk());
     std::ranges::sort (kept);
     EXPECT_EQ (filesBelow (folder.root), kept);
+}
+
+TEST (Files, AWriteSyncsTheFolderOnceTheNewNameIsInIt)
+{
+    const TemporaryFolder folder;
+    const auto file = putFile (folder / "sub/file", "old");
+    const auto source = putFile (folder / "source", "copied");
+    std::vector<std::string> synced;
+
+    const auto systemSyncer = platform::setFolderSyncer (
+        [&] (const juce::File& syncedFolder)
+        {
+            synced.push_back (syncedFolder.getRelativePathFrom (folder.root).toStdString() + ": " + contentOf (file));
+            EXPECT_THAT (filesBelow (folder.root), ElementsAre ("source", "sub/file"));
+        });
+
+    EXPECT_TRUE (tarvik::writeFileAtomically (file, "new").wasOk());
+    EXPECT_TRUE (tarvik::copyFileAtomically (source, file));
+    platform::setFolderSyncer (systemSyncer);
+
+    EXPECT_THAT (synced, ElementsAre ("sub: new", "sub: copied"));
 }
