@@ -1,16 +1,21 @@
-// What a user waits for: a host saving or opening a project, and the preset menu opening.
+// What a user waits for: a host saving or opening a project, the preset menu opening, a preset or a setting saved.
 
 #include "Report.h"
 
+#include "platform/FolderSync.h"
 #include "support/StateInstance.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace
 {
 constexpr auto saveName = "state/save";
 constexpr auto restoreName = "state/restore";
 constexpr auto listName = "state/list";
+constexpr auto presetSaveName = "state/preset-save", presetSaveUnsyncedName = "state/preset-save/unsynced";
+constexpr auto configWriteName = "state/config-write", configWriteUnsyncedName = "state/config-write/unsynced";
 
 /** A data folder with as many user presets as are ever listed. */
 struct CrowdedLibrary
@@ -82,9 +87,52 @@ void list (benchmark::State& rounds)
             rounds.SkipWithError ("Some presets were not listed");
 }
 
+/** While this exists, a safe write leaves its folder unsynced: what it saves is what the sync costs. */
+struct WithoutFolderSync
+{
+    WithoutFolderSync()
+    {
+        platform::setFolderSyncer ([] (const juce::File&) {});
+    }
+    ~WithoutFolderSync() { platform::setFolderSyncer ({}); }
+};
+
+void savePreset (benchmark::State& rounds, bool syncsFolder)
+{
+    Project project;
+    std::optional<WithoutFolderSync> withoutSync;
+
+    if (! syncsFolder)
+        withoutSync.emplace();
+
+    for (auto _ : rounds)
+        if (project.instance.presets.saveAs ("Mine").failed())
+            rounds.SkipWithError ("The preset was not saved");
+}
+
+void writeConfig (benchmark::State& rounds, bool syncsFolder)
+{
+    Project project;
+    std::optional<WithoutFolderSync> withoutSync;
+    bool tooltips = true;
+
+    if (! syncsFolder)
+        withoutSync.emplace();
+
+    for (auto _ : rounds)
+    {
+        tooltips = ! tooltips;
+        project.instance.state.tooltips.set (tooltips);
+    }
+}
+
 BENCHMARK (save)->Name (saveName);
 BENCHMARK (restore)->Name (restoreName);
 BENCHMARK (list)->Name (listName);
+BENCHMARK_CAPTURE (savePreset, synced, true)->Name (presetSaveName);
+BENCHMARK_CAPTURE (savePreset, unsynced, false)->Name (presetSaveUnsyncedName);
+BENCHMARK_CAPTURE (writeConfig, synced, true)->Name (configWriteName);
+BENCHMARK_CAPTURE (writeConfig, unsynced, false)->Name (configWriteUnsyncedName);
 
 bench::Table makeTable (const bench::BestTimes& times)
 {
@@ -99,5 +147,25 @@ bench::Table makeTable (const bench::BestTimes& times)
     return table;
 }
 
+bench::Table makeSyncTable (const bench::BestTimes& times)
+{
+    bench::Table table { { "write", "folder synced", "not synced", "synced against not" } };
+    const auto milliseconds = [] (double seconds) { return bench::formatNumber (seconds * 1000.0, 3, " ms"); };
+
+    for (const auto& [write, syncedName, unsyncedName] :
+         { std::tuple { "save a user preset", presetSaveName, presetSaveUnsyncedName },
+           { "change a setting in config.xml", configWriteName, configWriteUnsyncedName } })
+    {
+        const auto synced = times.find (syncedName), unsynced = times.find (unsyncedName);
+
+        if (synced != times.end() && unsynced != times.end())
+            table.push_back ({ write, milliseconds (synced->second), milliseconds (unsynced->second),
+                               bench::formatNumber (synced->second / unsynced->second, 1, "x") });
+    }
+
+    return table;
+}
+
 const bench::Section section ("State and presets", makeTable);
+const bench::Section syncSection ("Safe writes: syncing the folder after the rename", makeSyncTable);
 } // namespace

@@ -69,6 +69,9 @@ OrvProcessor::OrvProcessor (const juce::File& dataFolderOverride)
     if (wrapperType != wrapperType_AAX)
         presetManager.loadDefaultPreset();
 
+    // The preset that an instance starts from is where its history begins, not a step in it.
+    state.clearHistory();
+
     state.resampling.onChange = [this] (bool) { applyLowLatencyCpuMode(); };
     state.fullQualityExports.onChange = [this] (bool) { applyLowLatencyCpuMode(); };
     state.quality.onChange = [this] (bool on)

@@ -41,6 +41,33 @@ TEST (Instance, StartsWithTheUsersDefaultPresetOrElseTheBuiltInOne)
     }
 }
 
+TEST (Instance, StartsWithNothingToUndoWhateverItsDefault)
+{
+    const struct
+    {
+        const char* library;
+        float drive;
+    } cases[] { { nullptr, 0.5f },
+                { "<TARVIK_LIBRARY default=\"user:Mine\"/>", 0.25f },
+                { "<TARVIK_LIBRARY default=\"factory:Factory Presets/Instrument/Exciting Stuff\"/>", 1.0f } };
+
+    for (const auto& [library, drive] : cases)
+    {
+        const TemporaryFolder folder;
+        putFile (dataFile (folder, "User Presets/Mine.orvpreset"),
+                 "<TARVIK_PRESET><ORV_PRESET><PARAMS><PARAM id='drive' "
+                 "value='0.25'/></PARAMS></ORV_PRESET></TARVIK_PRESET>");
+
+        if (library != nullptr)
+            putFile (dataFile (folder, "library.xml"), library);
+
+        OrvProcessor processor (folder.root);
+        EXPECT_EQ (parameterValue (processor, "drive"), drive);
+        EXPECT_FALSE (processor.state.canUndo()) << (library != nullptr ? library : "no library");
+        EXPECT_FALSE (processor.state.canRedo());
+    }
+}
+
 TEST (Instance, SettingsThatCannotBeSavedAreReportedOnceAndKeptForNow)
 {
     const TemporaryFolder folder;

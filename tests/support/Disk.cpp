@@ -50,6 +50,12 @@ std::string contentOf (const juce::File& file)
     return bytes.str();
 }
 
+juce::File backdate (const juce::File& file, juce::RelativeTime age)
+{
+    file.setLastModificationTime (juce::Time::getCurrentTime() - age);
+    return file;
+}
+
 std::vector<std::string> filesBelow (const juce::File& folder)
 {
     std::vector<std::string> paths;

@@ -41,6 +41,9 @@ juce::File putFile (const juce::File&, std::string_view bytes);
 
 std::string contentOf (const juce::File&);
 
+/** Sets the file's modification time this long before now, and returns the file. */
+juce::File backdate (const juce::File&, juce::RelativeTime age);
+
 /** The relative path of every file below the folder, sorted. */
 std::vector<std::string> filesBelow (const juce::File& folder);
 } // namespace test

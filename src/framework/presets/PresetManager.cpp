@@ -32,6 +32,8 @@ PresetManager::PresetManager (State& stateToUse, PresetSpec specToUse)
                SharedXmlFile::Fallback::clearTree),
       currentPresets (static_cast<size_t> (state.getSlotCount()))
 {
+    deleteAbandonedTemporaryFiles (spec.dataDirectory());
+    deleteAbandonedTemporaryFiles (spec.userPresetFolder(), PresetSpec::maxFolderDepth);
     migrateLegacyPresetFolder (spec);
     normaliseFileNames (spec);
     connectToState();

@@ -49,8 +49,9 @@ public:
         std::function<juce::var()> capture; ///< A value that differs when its state does. A restore calls it too.
     };
 
-    /** Tidies the user's folder, and loads nothing. The manager becomes part of the state for good: once it has been
-        destroyed, all that may be done with the state is to destroy that too.
+    /** Tidies the user's folder, deletes what killed writers left in the data folder, and loads nothing. The manager
+        becomes part of the state for good: once it has been destroyed, all that may be done with the state is to
+        destroy that too.
     */
     PresetManager (State&, PresetSpec);
     ~PresetManager();
@@ -150,6 +151,7 @@ private:
 
     // PresetManagerLibrary.cpp
     juce::Result editLibrary (const std::function<void (juce::ValueTree&)>&);
+    static void renameInLibrary (juce::ValueTree&, const PresetId& from, const PresetId& to, juce::UndoManager&);
 
     // PresetManagerSession.cpp
     void connectToState();

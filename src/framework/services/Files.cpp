@@ -1,7 +1,10 @@
 #include "framework/services/Files.h"
 
+#include "platform/FolderSync.h"
+
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +34,59 @@ bool isRegularFile (const juce::File& file)
     return fs::is_regular_file (toPath (file), error);
 }
 
+/** Not named after the target, whose name may already be as long as a name can be. */
+juce::String temporaryName()
+{
+    return "." + juce::Uuid().toString() + ".tmp";
+}
+
+/** Whether temporaryName() could have made this name: a dot, the 32 lower-case hexadecimal digits of a Uuid, ".tmp". */
+bool isTemporaryName (const std::string& name)
+{
+    constexpr std::string_view prefix = ".", suffix = ".tmp";
+    constexpr size_t numDigits = 32;
+    const auto isDigit = [] (char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+
+    return name.size() == prefix.size() + numDigits + suffix.size() && name.starts_with (prefix)
+           && name.ends_with (suffix)
+           && std::ranges::all_of (std::string_view (name).substr (prefix.size(), numDigits), isDigit);
+}
+
+/** Whether nobody can be writing this any more. A write keeps its file's time stamp fresh. */
+bool isAbandoned (const fs::directory_entry& entry)
+{
+    constexpr auto quietTime = std::chrono::minutes (1);
+    std::error_code error;
+    const auto modified = entry.last_write_time (error);
+
+    return ! error && modified < fs::file_time_type::clock::now() - quietTime;
+}
+
+void deleteAbandonedTemporaryFilesIn (const fs::path& folder, int subfolderDepth)
+{
+    std::error_code error;
+    fs::directory_iterator entry (folder, fs::directory_options::skip_permission_denied, error);
+
+    for (; ! error && entry != fs::directory_iterator(); entry.increment (error))
+    {
+        std::error_code entryError;
+
+        // A link is not ours, whatever its name, and nor is what it leads to.
+        if (entry->is_symlink (entryError))
+            continue;
+
+        if (isTemporaryName (entry->path().filename().string()))
+        {
+            if (entry->is_regular_file (entryError) && isAbandoned (*entry))
+                fs::remove (entry->path(), entryError);
+        }
+        else if (subfolderDepth > 0 && entry->is_directory (entryError))
+        {
+            deleteAbandonedTemporaryFilesIn (entry->path(), subfolderDepth - 1);
+        }
+    }
+}
+
 juce::Result writeTemporary (const juce::File& temporary, juce::InputStream& source, const juce::File& target)
 {
     // Unbuffered, the stream's position counts only the bytes that the system has accepted.
@@ -52,12 +108,21 @@ juce::Result writeTemporary (const juce::File& temporary, juce::InputStream& sou
 
 juce::Result replaceWithStream (const juce::File& target, juce::InputStream& source)
 {
-    // Not named after the target, whose name may already be as long as a name can be.
-    const auto temporary = childFile (target.getParentDirectory(), "." + juce::Uuid().toString() + ".tmp");
+    const auto folder = target.getParentDirectory();
+    deleteAbandonedTemporaryFiles (folder);
+
+    const auto temporary = childFile (folder, temporaryName());
     auto result = writeTemporary (temporary, source, target);
 
     if (result.wasOk() && renameFile (temporary, target))
+    {
         result = juce::Result::fail ("Couldn't replace " + target.getFileName());
+    }
+    else if (result.wasOk())
+    {
+        // Until the folder's new entry is on the disk, a power cut can bring back the old file or lose the new name.
+        platform::syncFolder (folder);
+    }
 
     temporary.deleteFile();
     return result;
@@ -160,6 +225,11 @@ bool moveToFreeName (const juce::File& source, const juce::File& target)
         return copyFileAtomically (source, target) && source.deleteFile();
 
     return ! error;
+}
+
+void deleteAbandonedTemporaryFiles (const juce::File& folder, int subfolderDepth)
+{
+    deleteAbandonedTemporaryFilesIn (toPath (folder), subfolderDepth);
 }
 
 void deleteFolderIfEmpty (const juce::File& folder)

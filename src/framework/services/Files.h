@@ -36,7 +36,8 @@ juce::Array<juce::File> listEntries (const juce::File& folder);
 std::optional<std::string> readFile (const juce::File&);
 
 /** Writes a temporary file beside the target, checks that every byte reached the disk, and only then puts it in the
-    target's place. On failure the target is as it was. The folder must exist.
+    target's place, and syncs the folder so that the new name is on the disk too. On failure the target is as it was.
+    The folder must exist. Abandoned temporary files in it are deleted first.
 
     Every file that we write goes through here: File::replaceWithText() and its like report a full disk as a success.
 */
@@ -44,6 +45,12 @@ std::optional<std::string> readFile (const juce::File&);
 
 /** writeFileAtomically() with the content of another file. */
 [[nodiscard]] bool copyFileAtomically (const juce::File& source, const juce::File& target);
+
+/** Deletes what writeFileAtomically() leaves behind when it is killed within a write: the hidden temporary files of
+    exactly its own naming that nobody has written to for a minute. Nothing else is touched. Subfolders are searched
+    too, down to the depth given, without following links.
+*/
+void deleteAbandonedTemporaryFiles (const juce::File& folder, int subfolderDepth = 0);
 
 /** Moves a file or a folder, unless the new name is taken. File::moveFileTo() would delete what is in the way. */
 bool moveToFreeName (const juce::File& source, const juce::File& target);

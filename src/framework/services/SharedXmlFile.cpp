@@ -72,8 +72,12 @@ juce::Result SharedXmlFile::edit (const std::function<void (juce::ValueTree&)>& 
     file.getParentDirectory().createDirectory();
 
     const ScopedFolderLock lock (file.getParentDirectory());
-    refresh();
+    const auto before = refresh().createCopy();
     change (tree);
+
+    // What the file holds stays as it is, be it what it should be or somebody else's to mend.
+    if (tree.isEquivalentTo (before))
+        return juce::Result::ok();
 
     return write() ? juce::Result::ok()
                    : juce::Result::fail ("Couldn't write " + file.getFullPathName() + " (no write access?)");

@@ -30,7 +30,8 @@ public:
     const juce::ValueTree& refresh();
 
     /** Refreshes the tree, changes it and writes it back, with no other instance getting in between. The folder is
-        created if need be, and a file that makes no sense is first copied to "name (unreadable).xml".
+        created if need be, and a file that makes no sense is first copied to "name (unreadable).xml". A change that
+        leaves the tree as it was writes nothing.
 
         If the write fails, the tree keeps the change until somebody else changes the file.
     */

@@ -103,6 +103,9 @@ public:
     /** Undoes or redoes steps until historyIndex() is this. An index that cannot be reached is ignored. */
     void goToHistory (int index);
 
+    /** Forgets every step of every slot, for what an instance sets up before it is anybody's to edit. */
+    void clearHistory();
+
     //==============================================================================
     /** @name The host's project */
 

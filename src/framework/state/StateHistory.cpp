@@ -145,6 +145,17 @@ void State::goToHistory (int index)
     notifyHistoryChanged();
 }
 
+void State::clearHistory()
+{
+    const EditLock editLock (*this);
+
+    for (auto* stacks : { &undoStacks, &redoStacks })
+        for (auto& stack : *stacks)
+            stack.clear();
+
+    notifyHistoryChanged();
+}
+
 State::Snapshot State::captureSnapshot (int slot, const juce::String& label, const juce::ValueTree& liveValues) const
 {
     Snapshot snapshot { globalTree.createCopy(), {}, activeSlot, label };

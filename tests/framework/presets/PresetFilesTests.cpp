@@ -129,6 +129,55 @@ TEST_F (PresetFiles, ARenameNeverOverwritesAndReachesBothSlots)
     EXPECT_EQ (currentName(), "~New");
 }
 
+TEST_F (PresetFiles, ARenameTakesTheDefaultAndTheFavouriteAlongAndADeletionLeavesThem)
+{
+    set ("drive", 0.9f);
+    presets.saveAs ("Old", "Sub");
+    presets.setAsDefault();
+
+    for (const auto* favourite : { "Other", "Sub/Old", "Sub/Older" })
+        presets.setFavourite (userPreset (favourite), true);
+
+    ASSERT_TRUE (presets.renameCurrent ("New").wasOk());
+
+    StateInstance later (root);
+    EXPECT_EQ (later.presets.defaultPresetId(), userPreset ("Sub/New"));
+    EXPECT_TRUE (later.presets.loadDefaultPreset());
+    EXPECT_EQ (later.get ("drive"), 0.9f);
+    EXPECT_THAT (later.presets.favourites(),
+                 ElementsAre (userPreset ("Other"), userPreset ("Sub/New"), userPreset ("Sub/Older")));
+
+    const auto library = contentOf (dataFile ("library.xml"));
+    EXPECT_TRUE (presets.deleteCurrent().wasOk());
+    EXPECT_EQ (contentOf (dataFile ("library.xml")), library);
+}
+
+TEST_F (PresetFiles, ARenameThatTheLibraryCannotFollowIsUndone)
+{
+    const auto renameOnAFullDisk = [&] (const juce::String& newName)
+    {
+        const FullDisk fullDisk;
+        return presets.renameCurrent (newName);
+    };
+
+    presets.saveAs ("Old");
+    presets.setAsDefault();
+    const auto library = contentOf (dataFile ("library.xml"));
+
+    EXPECT_EQ (renameOnAFullDisk ("New").getErrorMessage(),
+               "Couldn't write " + dataFile ("library.xml").getFullPathName() + " (no write access?)");
+    EXPECT_THAT (userFiles(), ElementsAre ("Old.orvpreset"));
+    EXPECT_EQ (currentName(), "Old");
+    EXPECT_EQ (presets.defaultPresetId(), userPreset ("Old"));
+    EXPECT_EQ (contentOf (dataFile ("library.xml")), library);
+
+    // With nothing in the library to follow it, a rename needs no room.
+    presets.saveAs ("Plain");
+    EXPECT_TRUE (renameOnAFullDisk ("Other").wasOk());
+    EXPECT_THAT (userFiles(), ElementsAre ("Old.orvpreset", "Other.orvpreset"));
+    EXPECT_EQ (contentOf (dataFile ("library.xml")), library);
+}
+
 TEST_F (PresetFiles, DeletingLeavesTheSettingsWithoutAName)
 {
     set ("drive", 0.9f);

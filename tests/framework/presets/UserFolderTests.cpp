@@ -132,3 +132,24 @@ TEST_F (UserFolder, PresetsAndFoldersGetEncodedNamesWhereThoseAreFree)
     EXPECT_THAT (userFiles(), ElementsAre (".e:.orvpreset", "Why\uff1f/a\ua789b.ORVPRESET", "c:.orvpreset",
                                            "c\ua789.orvpreset", "d:.txt"));
 }
+
+TEST_F (UserFolder, AStartDeletesWhatKilledWritersLeftAndNothingElse)
+{
+    const auto old = juce::RelativeTime::minutes (2);
+    const auto leftOver = [] (char digit)
+    { return "." + juce::String::repeatedString (juce::String::charToString (digit), 32) + ".tmp"; };
+
+    for (const auto* folder : { "", "User Presets/", "User Presets/1/2/3/4/5/6/7/8/" })
+        backdate (putFile (dataFile (folder + leftOver ('a')), "left"), old);
+
+    backdate (putFile (dataFile ("User Presets/1/2/3/4/5/6/7/8/9/" + leftOver ('b')), "too deep to be ours"), old);
+    putFile (dataFile ("User Presets/" + leftOver ('c')), "being written");
+    backdate (putFile (dataFile ("User Presets/" + leftOver ('D')), "not of our naming"), old);
+
+    const StateInstance later (root);
+
+    EXPECT_THAT (filesBelow (dataFile ("")),
+                 ElementsAre ("User Presets/.DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD.tmp",
+                              "User Presets/.cccccccccccccccccccccccccccccccc.tmp",
+                              "User Presets/1/2/3/4/5/6/7/8/9/.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.tmp"));
+}
