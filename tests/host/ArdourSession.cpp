@@ -39,8 +39,8 @@ const char* nameOf (const char* id)
     throw std::invalid_argument (std::string ("no parameter ") + id);
 }
 
-/** Makes the session and adds the tracks, each with an instance whose parameters it finds by their names and with
-    its output left unpanned; then saves. The parameters reach the instances through the engine's thread, which the
+/** Makes the session and adds the tracks, each with an instance whose parameters it finds by their names, wires its
+    pins as the pin editor does, and saves. The parameters reach the instances through the engine's thread, which the
     pause before saving gives time to take them.
 */
 constexpr const char* makingScript = R"lua(
@@ -48,13 +48,29 @@ AudioEngine:set_backend ("None (Dummy)", "", "")
 local s = create_session (@FOLDER@, @SESSION@, @RATE@)
 assert (s, "no session")
 
-local function add (channels, name, values, count)
+local audio = ARDOUR.DataType ("audio")
+
+local function add (channels, name, values, count, strict, panned, secondOutput, inputOnBothPins)
   local route = s:new_audio_track (channels, 2, nil, 1, name, ARDOUR.PresentationInfo.max_order,
                                    ARDOUR.TrackMode.Normal, true):front ():to_route ()
+  route:set_strict_io (strict)
   local insert = ARDOUR.LuaAPI.new_plugin (s, @PLUGIN@, ARDOUR.PluginType.VST3, "")
   assert (not insert:isnil (), "the plug-in was not found")
   route:add_processor_by_index (insert, 0, nil, true)
-  local plugin = insert:to_insert ():plugin (0)
+  local pins = insert:to_insert ()
+  if secondOutput then
+    assert (route:customize_plugin_insert (insert, 1, ARDOUR.ChanCount (audio, 2), pins:natural_input_streams ()),
+            "no second output")
+    local outputs = pins:output_map (0)
+    outputs:set (audio, 1, 1)
+    pins:set_output_map (0, outputs)
+  end
+  if inputOnBothPins then
+    local inputs = pins:input_map (0)
+    inputs:set (audio, 1, 0)
+    pins:set_input_map (0, inputs)
+  end
+  local plugin = pins:plugin (0)
   local found = 0
   for i = 0, plugin:parameter_count () - 1 do
     local value = values[plugin:parameter_label (i)]
@@ -64,7 +80,7 @@ local function add (channels, name, values, count)
     end
   end
   assert (found == count, "a parameter was not found")
-  route:panner_shell ():set_bypassed (true)
+  route:panner_shell ():set_bypassed (not panned)
 end
 
 @TRACKS@
@@ -81,8 +97,14 @@ juce::String luaTrack (const ArdourSession::Track& track)
     for (const auto& [id, value] : track.parameters)
         values.add ("[" + luaString (nameOf (id)) + "] = " + juce::String (value, 9));
 
-    return "add (" + juce::String (track.channels) + ", " + luaString (track.name) + ", { "
-           + values.joinIntoString (", ") + " }, " + juce::String (static_cast<int> (track.parameters.size())) + ")\n";
+    juce::StringArray arguments { juce::String (track.channels), luaString (track.name),
+                                  "{ " + values.joinIntoString (", ") + " }",
+                                  juce::String (static_cast<int> (track.parameters.size())) };
+
+    for (const auto on : { track.strictIo, track.panned, track.secondOutput, track.inputOnBothPins })
+        arguments.add (on ? "true" : "false");
+
+    return "add (" + arguments.joinIntoString (", ") + ")\n";
 }
 
 juce::XmlElement& childNamed (juce::XmlElement& parent, const juce::String& tag)

@@ -15,12 +15,19 @@ namespace test
 class ArdourSession
 {
 public:
-    /** Each track gets an instance with these parameters, given by id and normalised value. */
+    /** Each track gets an instance with these parameters, given by id and normalised value, wired as the DAW wires
+        it unless a user changes its pins.
+    */
     struct Track
     {
         juce::String name;
         int channels;
         std::vector<std::pair<const char*, float>> parameters;
+
+        bool strictIo = false;        ///< On as the DAW's own window adds tracks, off as its scripts do.
+        bool panned = false;          ///< Its panner in use; bypassed, it passes the instance's outputs on as they are.
+        bool secondOutput = false;    ///< Added in the pin editor with "Manual Config", then "+" under "Audio Out".
+        bool inputOnBothPins = false; ///< The track's first channel wired to the instance's second input as well.
     };
 
     /** Lets the DAW find the bundle, then makes and saves a session with the tracks. */

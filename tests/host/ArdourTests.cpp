@@ -45,6 +45,20 @@ juce::AudioBuffer<float> compensatedRender (const ArdourSession::Track& track, c
 
     return compensated;
 }
+
+/** The largest difference between a channel of the DAW's mix and one of our own render. */
+float largestDifference (const juce::AudioBuffer<float>& mix,
+                         int channel,
+                         const juce::AudioBuffer<float>& expected,
+                         int expectedChannel)
+{
+    auto largest = 0.0f;
+
+    for (int i = 0; i < expected.getNumSamples(); ++i)
+        largest = std::max (largest, std::abs (mix.getSample (channel, i) - expected.getSample (expectedChannel, i)));
+
+    return largest;
+}
 } // namespace
 
 TEST (Ardour, ItsExportOfEachTrackIsOurOwnRender)
@@ -71,12 +85,65 @@ TEST (Ardour, ItsExportOfEachTrackIsOurOwnRender)
         for (int c = 0; c < track.channels; ++c)
         {
             ASSERT_GT (mix.getMagnitude (c, 0, mix.getNumSamples()), 0.1f) << track.name << " channel " << c;
-            auto largest = 0.0f;
+            EXPECT_EQ (largestDifference (mix, c, expected, c), 0.0f) << track.name << " channel " << c;
+        }
+    }
+}
 
-            for (int i = 0; i < input.getNumSamples(); ++i)
-                largest = std::max (largest, std::abs (mix.getSample (c, i) - expected.getSample (c, i)));
+/** A mono track with its panner in use, as the DAW makes it with strict I/O and without, and then with its pins wired
+    by hand: its one channel to both of the instance's inputs and, under strict I/O, a second output added first.
+    Only the wired tracks carry the voice on both sides, each side our own mono render of it.
+*/
+TEST (Ardour, AMonoTrackHasTheVoiceOnBothSidesOnceItsInputIsWiredToBothOfTheInstancesInputs)
+{
+    ASSERT_TRUE (ArdourSession::isInstalled()) << "the DAW is not installed";
 
-            EXPECT_EQ (largest, 0.0f) << track.name << " channel " << c;
+    struct Case
+    {
+        const char* name;
+        bool strictIo, secondOutput, inputOnBothPins;
+        bool left, right; ///< Whether each side of the master bus carries the voice.
+    };
+
+    // Strict I/O agrees a mono layout and then passes two channels, which the instance's wrapper answers with
+    // silence; without it the instance runs in stereo with nothing on its second input.
+    const Case cases[] {
+        // name, strict I/O, second output, input on both pins, left, right
+        { "strict", true, false, false, false, false },
+        { "flexible", false, false, false, true, false },
+        { "strict wired", true, false, true, false, false },
+        { "strict wired with two outputs", true, true, true, true, true },
+        { "flexible wired", false, false, true, true, true },
+    };
+
+    const FreshHome home;
+    std::vector<ArdourSession::Track> tracks;
+
+    for (const auto& c : cases)
+        tracks.push_back ({ .name = c.name,
+                            .channels = 1,
+                            .parameters = { { "drive", 0.7f }, { "mix", 0.8f }, { "mode", 0.0f } },
+                            .strictIo = c.strictIo,
+                            .panned = true,
+                            .secondOutput = c.secondOutput,
+                            .inputOnBothPins = c.inputOnBothPins });
+
+    ArdourSession session (home / "session", sampleRate, tracks);
+    const auto input = recording (1);
+    const auto expected = compensatedRender (tracks.front(), input);
+
+    for (const auto& c : cases)
+    {
+        const auto mix = session.exportTrack (c.name, input);
+        ASSERT_EQ (mix.getNumChannels(), 2) << c.name;
+        ASSERT_EQ (mix.getNumSamples(), input.getNumSamples()) << c.name;
+
+        for (const auto& [side, voiced] : { std::pair { 0, c.left }, { 1, c.right } })
+        {
+            if (voiced)
+                EXPECT_EQ (largestDifference (mix, side, expected, 0), 0.0f) << c.name << " side " << side;
+            else
+                EXPECT_LT (mix.getMagnitude (side, 0, mix.getNumSamples()), 1.0e-5f) << c.name << " side " << side;
         }
     }
 }
