@@ -1,11 +1,11 @@
-#include "uiloading/ImageDecoding.h"
+#include "packedassets/ImageDecoding.h"
 
 #include <png.h>
 
 #include <cstring>
 #include <vector>
 
-namespace TarvikLabs::UILoading
+namespace tarvik::packedassets
 {
 namespace
 {
@@ -84,4 +84,4 @@ juce::Image decodeImage (const void* data, size_t size)
 
     return juce::ImageFileFormat::loadFrom (data, size);
 }
-} // namespace TarvikLabs::UILoading
+} // namespace tarvik::packedassets
