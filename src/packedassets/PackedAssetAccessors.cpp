@@ -1,5 +1,7 @@
 #include "packedassets/PackedAssetAccessors.h"
 
+#include "packedassets/ImageDecoding.h"
+
 namespace tarvik::packedassets
 {
 juce::MemoryBlock getMemoryBlock (const PackedAssetSource& source, std::string_view name)
@@ -29,6 +31,6 @@ juce::Image getImage (const PackedAssetSource& source, std::string_view name)
     if (! bytes)
         return {};
 
-    return juce::ImageFileFormat::loadFrom (bytes->data(), bytes->size());
+    return decodeImage (bytes->data(), bytes->size());
 }
 } // namespace tarvik::packedassets

@@ -6,8 +6,8 @@
 
 namespace tarvik::packedassets
 {
-/** An entry as a JUCE object. A missing entry gives an empty block, an empty string or an invalid image; text that is
-    not UTF-8 is read as Windows-1252. Any thread.
+/** An entry as a JUCE object. A missing entry gives an empty block, an empty string or an invalid image, and so does a
+    damaged picture; text that is not UTF-8 is read as Windows-1252. Any thread.
 */
 juce::MemoryBlock getMemoryBlock (const PackedAssetSource&, std::string_view name);
 juce::String getString (const PackedAssetSource&, std::string_view name);

@@ -13,6 +13,9 @@ tarvik::BusSpec makeBusSpec()
 }
 
 constexpr int configPollRateHz = 4;
+
+/** The resampler and the networks take blocks of one sample and up. */
+constexpr int smallestBlock = 1;
 } // namespace
 
 OrvProcessor::OrvProcessor (const juce::File& dataFolderOverride)
@@ -102,10 +105,13 @@ void OrvProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
     {
         const juce::ScopedLock configuring (configLock);
 
-        tarvik::Processor::prepareToPlay (sampleRate, samplesPerBlock);
+        // Some hosts prepare for no samples at all. The framework cuts a longer block to the prepared size, so the
+        // smallest block the engine takes serves any that comes.
+        const auto preparedSize = std::max (samplesPerBlock, smallestBlock);
+        tarvik::Processor::prepareToPlay (sampleRate, preparedSize);
 
-        const auto changed = ! prepared || sampleRate != hostRate || samplesPerBlock != maxBlockSize;
-        maxBlockSize = samplesPerBlock;
+        const auto changed = ! prepared || sampleRate != hostRate || preparedSize != maxBlockSize;
+        maxBlockSize = preparedSize;
         hostRate = sampleRate;
         prepared = true;
         numChannels = std::max ({ getTotalNumInputChannels(), getTotalNumOutputChannels(), 1 });
@@ -126,12 +132,16 @@ void OrvProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
         for (auto& meter : inputMeters)
             meter = meterFloorDb;
 
-        if (meterBuffer.getNumChannels() != numChannels || meterBuffer.getNumSamples() != samplesPerBlock)
-            meterBuffer.setSize (numChannels, samplesPerBlock);
+        if (meterBuffer.getNumChannels() != numChannels || meterBuffer.getNumSamples() != preparedSize)
+            meterBuffer.setSize (numChannels, preparedSize);
 
         if (changed)
             diagLog.log ("prepare sr=%.0f block=%d in=%d out=%d latency=%d", sampleRate, samplesPerBlock,
                          getTotalNumInputChannels(), getTotalNumOutputChannels(), latency);
+
+        if (preparedSize != samplesPerBlock)
+            diagLog.log ("prepare: block size %d taken as %d, the smallest the engine takes", samplesPerBlock,
+                         preparedSize);
     }
 
     reportLatency();

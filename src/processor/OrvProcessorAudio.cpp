@@ -75,6 +75,12 @@ void OrvProcessor::processAudio (juce::AudioBuffer<float>& buffer, juce::MidiBuf
 
     applyTestTone (buffer);
 
+    const auto processed = std::min ({ numChannels, buffer.getNumChannels(), engageFader.getNumChannels() });
+
+    // Before the meters, so that they read what the engine reads.
+    for (int channel = 0; channel < processed; ++channel)
+        replaceNonFiniteSamples (buffer.getWritePointer (channel), buffer.getNumSamples());
+
     const auto drive = driveValue->load (std::memory_order_relaxed);
     const auto mode = static_cast<int> (modeValue->load (std::memory_order_relaxed));
     const auto bypassed = bypassValue->load (std::memory_order_relaxed) > 0.5f;
@@ -85,13 +91,8 @@ void OrvProcessor::processAudio (juce::AudioBuffer<float>& buffer, juce::MidiBuf
 
     updateEngineSettings (drive, mode);
 
-    const auto processed = std::min ({ numChannels, buffer.getNumChannels(), engageFader.getNumChannels() });
-
     if (processed > 0)
     {
-        for (int channel = 0; channel < processed; ++channel)
-            replaceNonFiniteSamples (buffer.getWritePointer (channel), buffer.getNumSamples());
-
         runEngine (buffer, processed);
         applyOutputGain (buffer, processed);
     }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include "packedassets/ImageDecoding.h"
 
 namespace TarvikLabs::UILoading
 {
-/** Decodes a picture held in memory: PNG here, through libpng's checked reader, and the other formats through JUCE.
-    Damaged or truncated data gives a null image. Any thread: it shares nothing between calls.
-*/
-juce::Image decodeImage (const void* data, size_t size);
+/** The container's decoder serves every loader, so that no picture reaches JUCE's PNG reader. */
+using tarvik::packedassets::decodeImage;
 
 /** The picture in JUCE's process-wide image cache under the hash, or else the one that decode() makes, which is
     cached under it when it is valid.

@@ -40,10 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         const auto entry = source.readEntry (name);
         fuzz::check (verifyChecksums || source.isValid() == entry.has_value(), "the first record can be read");
 
-        // Not getImage(), which only the tests use: it decodes with JUCE's reader, which the system's libpng makes
-        // crash on a damaged picture. The product decodes with its own.
+        // A damaged picture, a bad checksum in one of its chunks above all, decodes to nothing.
         if (entry.has_value())
+        {
             tarvik::packedassets::getString (source, name);
+            tarvik::packedassets::getImage (source, name);
+        }
     }
 
     return 0;

@@ -112,8 +112,12 @@ void writeContainerSeeds (const juce::File& root)
     const tarvik::packedassets::PackInput picture { "knob_0.png", fuzz::tinyPng() };
     const tarvik::packedassets::PackInput empty { "empty", {} };
 
-    for (const auto& inputs :
-         { std::vector { layout }, std::vector { layout, picture, empty }, std::vector { picture, picture } })
+    // The last byte of the header chunk's checksum.
+    auto damaged = picture;
+    damaged.bytes.at (32) ^= 0x01;
+
+    for (const auto& inputs : { std::vector { layout }, std::vector { layout, picture, empty },
+                                std::vector { picture, picture }, std::vector { damaged, layout } })
         containers.add (fuzz::plainContainer (tarvik::packedassets::writePack (inputs, key), key));
 }
 } // namespace

@@ -140,9 +140,15 @@ TEST (PackedAssetSource, TheAccessorsMakeJuceObjects)
     ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (picture, png));
 
     const auto* pngBytes = static_cast<const std::uint8_t*> (png.getData());
-    const auto container = writePack ({ { "picture.png", Bytes (pngBytes, pngBytes + png.getDataSize()) },
-                                        { "text.txt", fromText ("gr\xc3\xbc\xc3\x9f") } },
-                                      key);
+    const Bytes pngFile (pngBytes, pngBytes + png.getDataSize());
+
+    // The last byte of the header chunk's checksum, after the signature and the chunk's length, type and 13 bytes.
+    auto damaged = pngFile;
+    damaged.at (32) ^= 0x01;
+
+    const auto container = writePack (
+        { { "picture.png", pngFile }, { "damaged.png", damaged }, { "text.txt", fromText ("gr\xc3\xbc\xc3\x9f") } },
+        key);
     const PackedAssetSource source (container, key);
 
     EXPECT_EQ (getString (source, "text.txt"), juce::String (juce::CharPointer_UTF8 ("gr\xc3\xbc\xc3\x9f")));
@@ -158,6 +164,7 @@ TEST (PackedAssetSource, TheAccessorsMakeJuceObjects)
     EXPECT_TRUE (getString (source, "missing").isEmpty());
     EXPECT_TRUE (getMemoryBlock (source, "missing").isEmpty());
     EXPECT_FALSE (getImage (source, "text.txt").isValid());
+    EXPECT_FALSE (getImage (source, "damaged.png").isValid());
 }
 
 TEST (PackedAssetSource, TextsAreReadWhateverTheirBytes)

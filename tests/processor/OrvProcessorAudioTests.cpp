@@ -167,6 +167,10 @@ TEST (AudioRoad, ABadSampleIsSilenceAndPoisonsNothing)
     first.render (signal, 480);
     second.render (expected, 480);
     EXPECT_EQ (signal, expected);
+
+    // The meters read what the engine reads.
+    for (int slot = 0; slot < 2; ++slot)
+        EXPECT_EQ (takeMeter (first.processor, slot), takeMeter (second.processor, slot)) << slot;
 }
 
 TEST (AudioRoad, TheMetersShowTheDrivenInputWhileEngaged)

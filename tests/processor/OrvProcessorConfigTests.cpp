@@ -170,6 +170,39 @@ TEST (EngineConfiguration, WithoutAnyDesignTheAudioPassesUnprocessed)
     EXPECT_THAT (logOf (instance.processor).toStdString(), testing::HasSubstr ("passes unprocessed"));
 }
 
+TEST (EngineConfiguration, APrepareForNoSamplesProcessesAsAnyOtherDoes)
+{
+    ProcessorFixture sized;
+    sized.prepare (48000.0, 480);
+    auto expected = sized.copies (sine (4800, 1000.0, 48000.0, 0.3f));
+    const auto input = expected;
+    sized.render (expected, 480);
+    ASSERT_NE (expected, input);
+
+    for (const auto blockSize : { 0, -64 })
+    {
+        ProcessorFixture instance;
+        instance.prepare (48000.0, blockSize);
+        EXPECT_EQ (instance.processor.getLatencySamples(), 85) << blockSize;
+
+        auto signal = input;
+        instance.render (signal, 480);
+        auto largestDifference = 0.0f;
+
+        for (size_t channel = 0; channel < signal.size(); ++channel)
+            for (size_t i = 0; i < signal[channel].size(); ++i)
+                largestDifference = std::max (largestDifference, std::abs (signal[channel][i] - expected[channel][i]));
+
+        // It runs in pieces of one sample, which are close to blocks of 480 but not their very bits: the engine takes
+        // some of its settings once a block.
+        EXPECT_LT (largestDifference, 1.0e-6f) << blockSize;
+
+        const auto log = logOf (instance.processor).toStdString();
+        EXPECT_THAT (log, testing::HasSubstr ("prepare: block size " + std::to_string (blockSize) + " taken as 1"));
+        EXPECT_THAT (log, testing::Not (testing::HasSubstr ("no design")));
+    }
+}
+
 TEST (EngineConfiguration, OutAfterASwitchBackFromLowLatencyKeepsTheDryInTime)
 {
     ProcessorFixture instance;

@@ -110,8 +110,10 @@ TEST (ImageDecoding, DecodesPngsAsJuceDoesAndDamagedOnesToNothing)
     auto truncated = toPng (image);
     truncated.resize (truncated.size() / 2);
     const std::vector<std::uint8_t> signatureOnly { 0x89, 'P', 'N', 'G', 1, 2, 3 };
+    auto wrongFirstByte = toPng (image);
+    wrongFirstByte[0] = 'x';
 
-    for (const auto& damaged : { truncated, signatureOnly })
+    for (const auto& damaged : { truncated, signatureOnly, wrongFirstByte })
         EXPECT_FALSE (decodeImage (damaged.data(), damaged.size()).isValid());
 }
 

@@ -1,6 +1,7 @@
 #include "framework/ui/settings/UserManual.h"
 
 #include "framework/services/Files.h"
+#include "framework/ui/settings/Slug.h"
 #include "platform/Launcher.h"
 #include "platform/PrivateFolder.h"
 
@@ -21,6 +22,27 @@ bool holdsExactly (const juce::File& file, std::string_view bytes)
     const auto content = readFile (file);
     return content.has_value() && *content == bytes;
 }
+
+/** The folder that an install put the module in, or an empty File: the application goes in "bin", and the VST3 bundle
+    in "lib/vst3", where its shared object lies in "Contents" and a folder named after the processor.
+*/
+juce::File installPrefixOf (const juce::File& module)
+{
+    const auto folder = module.getParentDirectory();
+
+    if (folder.getFileName() == "bin")
+        return folder.getParentDirectory();
+
+    const auto contents = folder.getParentDirectory();
+    const auto bundle = contents.getParentDirectory();
+    const auto plugins = bundle.getParentDirectory();
+
+    if (contents.getFileName() == "Contents" && bundle.hasFileExtension ("vst3") && plugins.getFileName() == "vst3"
+        && plugins.getParentDirectory().getFileName() == "lib")
+        return plugins.getParentDirectory().getParentDirectory();
+
+    return {};
+}
 } // namespace
 
 juce::String userManualFileName (const juce::String& productName)
@@ -28,8 +50,13 @@ juce::String userManualFileName (const juce::String& productName)
     return productName + " - User Manual.pdf";
 }
 
-juce::File userManualFile (const juce::String& productName)
+juce::File userManualFile (const juce::String& productName, const juce::File& module)
 {
+    // The install names the folder as packages are named, which is just what a slug is.
+    if (const auto prefix = installPrefixOf (module); prefix != juce::File())
+        return childFile (childFile (childFile (childFile (prefix, "share"), "doc"), slug (productName)),
+                          userManualFileName (productName));
+
     const auto programs = juce::File::getSpecialLocation (juce::File::globalApplicationsDirectory);
 
     if (programs == juce::File())
@@ -38,9 +65,9 @@ juce::File userManualFile (const juce::String& productName)
     return childFile (childFile (childFile (programs, makerFolderName), productName), userManualFileName (productName));
 }
 
-bool openUserManual (const juce::String& productName, const void* data, size_t size)
+bool openUserManual (const juce::String& productName, const void* data, size_t size, const juce::File& module)
 {
-    if (const auto installed = userManualFile (productName); installed.existsAsFile())
+    if (const auto installed = userManualFile (productName, module); installed.existsAsFile())
         return platform::openDocument (installed);
 
     if (data == nullptr || size == 0)

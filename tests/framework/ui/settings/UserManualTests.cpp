@@ -31,7 +31,13 @@ protected:
 
     ~UserManualTest() override { platform::setLauncher ({}); }
 
-    bool open() { return tarvik::openUserManual (product, manual.data(), manual.size()); }
+    bool open (const juce::File& module = thisProgram())
+    {
+        return tarvik::openUserManual (product, manual.data(), manual.size(), module);
+    }
+
+    /** A module outside any install, as this test program is. */
+    static juce::File thisProgram() { return juce::File::getSpecialLocation (juce::File::currentExecutableFile); }
 
     juce::File privateFolder() const
     {
@@ -49,14 +55,46 @@ protected:
 TEST (UserManualNames, TheFileIsNamedAfterTheProductInTheMakersProgramFolder)
 {
     EXPECT_EQ (tarvik::userManualFileName (product), "Test Product - User Manual.pdf");
-    EXPECT_EQ (tarvik::userManualFile (product).getFullPathName(),
+    EXPECT_EQ (tarvik::userManualFile (product, juce::File ("/opt/elsewhere/Test Product")).getFullPathName(),
                juce::File::getSpecialLocation (juce::File::globalApplicationsDirectory).getFullPathName()
                    + "/Tarvik/Test Product/Test Product - User Manual.pdf");
 }
 
+TEST_F (UserManualTest, AnInstalledManualBesideTheInstalledModuleOpensInPlaceOfTheBuiltInOne)
+{
+    // What "cmake --install" makes under its prefix.
+    const test::TemporaryFolder prefix;
+    const auto installed = test::putFile (prefix / "share/doc/test-product/Test Product - User Manual.pdf", "%PDF");
+    const auto application = test::putFile (prefix / "bin/Test Product", "");
+    const auto plugin = test::putFile (prefix / "lib/vst3/Test Product.vst3/Contents/x86_64-linux/Test Product.so", "");
+
+    for (const auto& module : { application, plugin })
+    {
+        EXPECT_EQ (tarvik::userManualFile (product, module), installed) << module.getFullPathName();
+        ASSERT_TRUE (open (module));
+        ASSERT_FALSE (requests.empty());
+        EXPECT_EQ (requests.back().kind, platform::LaunchKind::document);
+        EXPECT_EQ (requests.back().target, installed.getFullPathName());
+    }
+
+    EXPECT_FALSE (privateFolder().exists()) << "no copy of the built-in manual";
+
+    // A bundle in the user's own plug-in folder, a program outside "bin", a shared object outside its bundle.
+    for (const auto* elsewhere :
+         { ".vst3/Test Product.vst3/Contents/x86_64-linux/Test Product.so", "share/Test Product",
+           "lib/vst3/Test Product.so", "lib/Test Product.vst3/Contents/x86_64-linux/Test Product.so" })
+        EXPECT_NE (tarvik::userManualFile (product, prefix / elsewhere), installed) << elsewhere;
+
+    // Without the installed copy, the built-in one opens.
+    ASSERT_TRUE (installed.deleteFile());
+    ASSERT_TRUE (open (plugin));
+    EXPECT_EQ (requests.back().target, privateCopy().getFullPathName());
+}
+
 TEST_F (UserManualTest, TheBuiltInManualIsCopiedToAPrivateFolderAndOpenedAsADocument)
 {
-    ASSERT_FALSE (tarvik::userManualFile (product).exists()) << "an installed manual would be opened instead";
+    ASSERT_FALSE (tarvik::userManualFile (product, thisProgram()).exists())
+        << "an installed manual would be opened instead";
 
     ASSERT_TRUE (open());
 

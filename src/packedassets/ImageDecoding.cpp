@@ -1,20 +1,22 @@
-#include "uiloading/ImageDecoding.h"
+#include "packedassets/ImageDecoding.h"
 
 #include <png.h>
 
 #include <cstring>
 #include <vector>
 
-namespace TarvikLabs::UILoading
+namespace tarvik::packedassets
 {
 namespace
 {
-// As much of the signature as JUCE looks at: whatever it would take for a PNG must not reach its reader.
-constexpr unsigned char pngSignature[] { 0x89, 'P', 'N', 'G' };
+// As much of the signature as JUCE looks at, which leaves out the first byte: whatever it would take for a PNG must
+// not reach its reader.
+constexpr unsigned char pngSignature[] { 'P', 'N', 'G' };
 
 bool looksLikePng (const void* data, size_t size) noexcept
 {
-    return size >= sizeof (pngSignature) && std::memcmp (data, pngSignature, sizeof (pngSignature)) == 0;
+    return size > sizeof (pngSignature)
+           && std::memcmp (static_cast<const unsigned char*> (data) + 1, pngSignature, sizeof (pngSignature)) == 0;
 }
 
 /** The same image JUCE's own reader makes (premultiplied ARGB when the file has any transparency, RGB when it has
@@ -84,4 +86,4 @@ juce::Image decodeImage (const void* data, size_t size)
 
     return juce::ImageFileFormat::loadFrom (data, size);
 }
-} // namespace TarvikLabs::UILoading
+} // namespace tarvik::packedassets
