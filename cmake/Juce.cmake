@@ -29,6 +29,11 @@ target_compile_definitions(orv_juce PRIVATE
 target_compile_definitions(orv_juce INTERFACE $<TARGET_PROPERTY:orv_juce,COMPILE_DEFINITIONS>)
 target_include_directories(orv_juce SYSTEM INTERFACE $<TARGET_PROPERTY:orv_juce,INCLUDE_DIRECTORIES>)
 
+# A plug-in target links JUCE's plug-in client module, which from JUCE 8 on brings the modules it depends on, to be
+# compiled a second time into the plug-in with its definitions and warnings. Those are in orv_juce.
+get_target_property(pluginClient juce::juce_audio_plugin_client ALIASED_TARGET)
+set_target_properties(${pluginClient} PROPERTIES INTERFACE_LINK_LIBRARIES orv_juce)
+
 # orv_add_juce_library(<name> DEFINITIONS <definition>...)
 # Another static JUCE, built as orv_juce is but with more of it switched on. A test that loads the built plug-in needs
 # plug-in hosting, which the plug-in itself must not carry. A target links either this or orv_juce, never both.

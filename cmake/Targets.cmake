@@ -1,14 +1,22 @@
 # How our own targets are declared.
 
+# orv_set_warnings(<target> [SOURCES <file>...])
+# With SOURCES, only those files get the warnings: the target is one of JUCE's, which compiles files of its own into it.
 function(orv_set_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES")
+    set(warnings -Wall -Wextra -Wshadow -Wconversion)
 
     # Clang's -Wconversion takes in sign changes too, which GCC's leaves out. The fuzzers are our only Clang build.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+        list(APPEND warnings -Wno-sign-conversion)
     endif()
 
-    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+    if(ARG_SOURCES)
+        set_property(SOURCE ${ARG_SOURCES} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${warnings} -Werror)
+    else()
+        target_compile_options(${target} PRIVATE ${warnings})
+        set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+    endif()
 endfunction()
 
 # orv_add_library(<name> SOURCES <file>... [DEPENDS <target>...])

@@ -1,6 +1,7 @@
 #include "editor/OrvColours.h"
 #include "editor/OrvFonts.h"
 #include "editor/OrvMenuLookAndFeel.h"
+#include "framework/ui/theme/Fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST (ProductLook, DrawsInTheEmbeddedFacesAndSharesThem)
 
     // A component that was never given a look and feel draws in the product's face as well.
     auto& defaultLook = juce::LookAndFeel::getDefaultLookAndFeel();
-    EXPECT_EQ (defaultLook.getTypefaceForFont (juce::Font (14.0f)), orv::regularTypeface());
+    EXPECT_EQ (defaultLook.getTypefaceForFont (tarvik::makeFont (nullptr, 14.0f)), orv::regularTypeface());
     EXPECT_EQ (first.theme.regularFont (14.0f).getTypefacePtr(), orv::regularTypeface());
 }
 

@@ -7,6 +7,7 @@
 #include "editor/OrvFonts.h"
 #include "editor/OrvNeedle.h"
 #include "editor/ProductFactories.h"
+#include "framework/ui/theme/Fonts.h"
 #include "framework/ui/theme/ThemeFixture.h"
 #include "packedassets/EmbeddedSource.h"
 #include "packedassets/PackedAssetAccessors.h"
@@ -401,10 +402,10 @@ TEST (PanelArtComposed, TheLayoutBuildsFromTheProductsWidgetsAndIsDrawnAtEachSiz
     const auto writeOn = [] (juce::Graphics& g)
     {
         g.setColour (juce::Colour (0xff101010));
-        g.setFont (juce::Font (orv::strongTypeface()).withHeight (46.0f));
+        g.setFont (tarvik::makeFont (orv::strongTypeface(), 46.0f));
         g.drawFittedText ("Drive: how hard the voice is pushed into the saturation.", { 776, 293, 590, 166 },
                           juce::Justification::centredLeft, 3);
-        g.setFont (juce::Font (orv::createDisplayTypeface()).withHeight (24.0f));
+        g.setFont (tarvik::makeFont (orv::createDisplayTypeface(), 24.0f));
         g.drawText ("-4.8 dB", juce::Rectangle<int> (391 - 60, 756, 120, 24), juce::Justification::centred);
     };
 

@@ -201,14 +201,21 @@ juce::File ArdourSession::writeRecording (const juce::String& snapshot, const ju
     wav.deleteFile();
 
     juce::WavAudioFormat format;
-    auto stream = wav.createOutputStream();
+    std::unique_ptr<juce::OutputStream> stream = wav.createOutputStream();
 
     // 32 bits are written as floating point, so the recording is kept exactly.
+#if JUCE_MAJOR_VERSION >= 8
+    const auto writer = format.createWriterFor (stream, juce::AudioFormatWriterOptions()
+                                                            .withSampleRate (sampleRate)
+                                                            .withNumChannels (recording.getNumChannels())
+                                                            .withBitsPerSample (32));
+#else
     const std::unique_ptr<juce::AudioFormatWriter> writer (format.createWriterFor (
         stream.get(), sampleRate, static_cast<unsigned int> (recording.getNumChannels()), 32, {}, 0));
 
     if (writer != nullptr)
         stream.release(); // The writer owns it now.
+#endif
 
     if (writer == nullptr || ! writer->writeFromAudioSampleBuffer (recording, 0, recording.getNumSamples()))
         throw std::runtime_error ("could not write " + wav.getFullPathName().toStdString());

@@ -11,7 +11,16 @@
 namespace juce
 {
 // No header declares this, and the public way to turn the loop needs modal loops, which a plug-in is built without.
+#if JUCE_MAJOR_VERSION >= 8
+namespace detail
+{
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace detail
+
+using detail::dispatchNextMessageOnSystemQueue;
+#else
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+#endif
 } // namespace juce
 
 namespace test

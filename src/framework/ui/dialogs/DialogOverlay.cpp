@@ -154,6 +154,10 @@ void DialogOverlay::componentBeingDeleted (juce::Component& c)
     if (&c != host)
         return;
 
+    // The window watcher listens to the host as well. Once the host has told it of its deletion it no longer takes
+    // itself off the host, and whether the host has yet depends on the order in which JUCE calls listeners: take it
+    // off here, so that the host, which goes on to tell it of more, never reaches it once it is deleted.
+    host->removeComponentListener (windowWatcher.get());
     host->removeComponentListener (this);
     host = nullptr;
     delete this;

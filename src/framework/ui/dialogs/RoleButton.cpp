@@ -24,7 +24,12 @@ juce::Colour filled (juce::Colour fill, const juce::Button& b, bool isHighlighte
 }
 } // namespace
 
-RoleButton::RoleButton() : juce::Button ({}), strongFont (makeFont (EmbeddedTypefaces::strong(), fontHeight)) {}
+RoleButton::RoleButton()
+    : juce::Button ({}),
+      regularFont (makeFont (nullptr, fontHeight)),
+      strongFont (makeFont (EmbeddedTypefaces::strong(), fontHeight))
+{
+}
 
 void RoleButton::applyTheme (juce::Component& owner)
 {

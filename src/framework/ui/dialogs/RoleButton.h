@@ -20,7 +20,7 @@ public:
     int role = ButtonRole::plain;
     juce::Colour primaryFill, cancelFill, accent;
     juce::Colour textColour { juce::Colours::white };
-    juce::Font regularFont { 14.0f };
+    juce::Font regularFont;
     juce::Font strongFont;
 
     void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;

@@ -148,6 +148,32 @@ TEST_F (Overlay, EndsWithItsHostOrWhenItsModalStateIsEnded)
     EXPECT_EQ (byModalState, nullptr);
 }
 
+TEST_F (Overlay, GoesWithItsHostWhicheverOfItsListenersTheHostCallsFirst)
+{
+    // Besides the overlay, its window watcher listens to the host, and listens afresh whenever the host moves to
+    // another parent. JUCE 7.0.5 calls the listeners last added first, later versions first added first.
+    for (const auto hostMovedSinceShown : { false, true })
+    {
+        const juce::Component::SafePointer<DialogOverlay> overlay (
+            DialogOverlay::show (host.get(), block (10, 10), {}, nullptr, nullptr));
+        const juce::Component::SafePointer<juce::Component> content (overlay->getContent());
+
+        if (hostMovedSinceShown)
+        {
+            window.removeChildComponent (host.get());
+            window.addAndMakeVisible (*host);
+        }
+
+        host.reset();
+        EXPECT_EQ (overlay, nullptr) << hostMovedSinceShown;
+        EXPECT_EQ (content, nullptr) << hostMovedSinceShown;
+        EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0) << hostMovedSinceShown;
+
+        host = std::make_unique<juce::Component>();
+        window.addAndMakeVisible (*host);
+    }
+}
+
 TEST_F (Overlay, TheClickFocusOfEverythingButTextEditorsIsOff)
 {
     auto content = std::make_unique<juce::Component>();

@@ -3,6 +3,7 @@
 #include "framework/ui/dialogs/ContentPanel.h"
 #include "framework/ui/settings/AudioSettings.h"
 #include "framework/ui/settings/MutedInputWarning.h"
+#include "framework/ui/theme/Fonts.h"
 #include "support/Threads.h"
 
 #include <gtest/gtest.h>
@@ -158,14 +159,36 @@ TEST_F (MutedInputWarningTest, IsPaintedAsABadgeOnlyWhenItHasSomethingToSay)
     EXPECT_TRUE (test::near (image.getPixelAt (12, 17), juce::Colour (0xdd141414)));
     EXPECT_EQ (image.getPixelAt (6, 4).getAlpha(), 0) << "a rounded corner";
 
-    auto gold = 0;
+    // The message in gold: its strokes, the pixels at least halfway from the grey of the fill to the gold, span the
+    // width of its text at half the badge's height and are centred on it, and each has the gold's hue, which no mix
+    // of the grey and the gold changes. How light the edges come out is the graphics library's own.
+    const juce::Colour gold (0xffe8c15a);
+    const auto goldHue = static_cast<float> (gold.getGreen() - gold.getBlue()) / (gold.getRed() - gold.getBlue());
+    auto left = image.getWidth(), right = -1, strokes = 0, otherHues = 0;
 
     for (auto x = 0; x < image.getWidth(); ++x)
         for (auto y = 0; y < image.getHeight(); ++y)
-            if (test::near (image.getPixelAt (x, y), juce::Colour (0xffe8c15a), 40))
-                ++gold;
+        {
+            const auto p = image.getPixelAt (x, y);
+            const auto towardGold = static_cast<float> (p.getRed() - p.getBlue()) / (gold.getRed() - gold.getBlue());
 
-    EXPECT_GT (gold, 50) << "the message is drawn";
+            if (towardGold < 0.5f)
+                continue;
+
+            ++strokes;
+            left = std::min (left, x);
+            right = std::max (right, x);
+
+            if (std::abs (static_cast<float> (p.getGreen() - p.getBlue()) / (p.getRed() - p.getBlue()) - goldHue)
+                > 0.05f)
+                ++otherHues;
+        }
+
+    EXPECT_GT (strokes, 100) << "the message is drawn";
+    EXPECT_EQ (otherHues, 0);
+    EXPECT_NEAR (static_cast<float> (right + 1 - left),
+                 tarvik::measureText (tarvik::makeFont (nullptr, 13.0f), mutedText), 2.0f);
+    EXPECT_NEAR (static_cast<float> (left + right + 1) / 2.0f, static_cast<float> (w.getWidth()) / 2.0f, 1.0f);
 
     context.inputMuted = false;
     test::enableInputs (*deviceManager, 1);

@@ -41,6 +41,14 @@ public:
     juce::StringArray getAvailableRenderingEngines() override { return { "Software Renderer" }; }
     void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
 
+    // From JUCE 8 on, a component asks its window whether it is on the screen.
+#if JUCE_MAJOR_VERSION >= 8
+    bool isShowing() const override
+    {
+        return true;
+    }
+#endif
+
 private:
     juce::Rectangle<int> bounds;
 };

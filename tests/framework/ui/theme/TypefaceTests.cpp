@@ -1,6 +1,7 @@
 #include "ThemeFixture.h"
 
 #include "framework/ui/theme/EmbeddedTypefaces.h"
+#include "framework/ui/theme/Fonts.h"
 #include "framework/ui/theme/LookAndFeel.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ TEST (ThemeTypefaces, TheRegularFaceBecomesTheDefaultOfEveryLookAndFeel)
     tarvik::LookAndFeel lookAndFeel (1.0f);
     const auto regular = tarvik::EmbeddedTypefaces::regular();
 
-    EXPECT_EQ (lookAndFeel.getTypefaceForFont (juce::Font (14.0f)), regular);
-    EXPECT_EQ (juce::LookAndFeel::getDefaultLookAndFeel().getTypefaceForFont (juce::Font (14.0f)), regular);
+    EXPECT_EQ (lookAndFeel.getTypefaceForFont (tarvik::makeFont (nullptr, 14.0f)), regular);
+    EXPECT_EQ (juce::LookAndFeel::getDefaultLookAndFeel().getTypefaceForFont (tarvik::makeFont (nullptr, 14.0f)),
+               regular);
 }
