@@ -17,9 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -349,20 +352,60 @@ TEST_F (PanelArt, TextIsWrittenOnLightGroundsAndThePresetOnADarkOne)
 {
     const auto background = image (get ("Background").getStringAttribute ("file"));
 
-    // The help text (near-black) and each knob's readout (near-black, from the knob's bottom - 14, 24 high, centred
-    // under it) need a light ground; the preset strip writes light text.
+    // The help text (near-black) and each knob's readout (near-black, in the window that its knob names) need a
+    // light ground; the preset strip writes light text.
     std::vector<std::pair<juce::String, juce::Rectangle<int>>> light { { "help", { 776, 293, 590, 166 } } };
 
-    for (const auto& [name, nudge] : { std::pair { "Drive Knobs", 1 }, { "Mix Knobs", 8 }, { "Output Knobs", 13 } })
+    for (const auto* name : { "Drive Knobs", "Mix Knobs", "Output Knobs" })
     {
-        const auto knob = boundsOf (get (name));
-        light.push_back ({ name, { knob.getCentreX() + nudge - 60, knob.getBottom() - 14, 120, 24 } });
+        const auto window = juce::Rectangle<int>::fromString (get (name).getStringAttribute ("readoutWindow"));
+        ASSERT_GT (window.getHeight(), 0) << name;
+        // Its rounded corners and the bezel's shade at its rim aside.
+        light.push_back ({ name, window.reduced (3) });
     }
 
     for (const auto& [name, area] : light)
         EXPECT_GT (meanLuminance (background, area), 0.7f) << name;
 
     EXPECT_LT (meanLuminance (background, { 939, 114, 554, 69 }), 0.15f);
+}
+
+TEST_F (PanelArt, TheBadgesStripAndTheResizeCornerHoldNothingToReadOrTouch)
+{
+    const auto background = image (get ("Background").getStringAttribute ("file"));
+
+    // The standalone's muted-input badge covers the top 56 units, and at the smallest window (729 wide, a scale of
+    // 0.3) its 30 pixels reach 100; the editor's resize corner, 18 pixels square, covers 60 there.
+    const juce::Rectangle<int> strip { 0, 0, canvasWidth, 100 }, corner { canvasWidth - 60, canvasHeight - 60, 60, 60 };
+
+    for (auto* e : layout->getChildIterator())
+        if (e->getStringAttribute ("name") != "Background")
+        {
+            EXPECT_FALSE (boundsOf (*e).intersects (strip)) << e->getStringAttribute ("name");
+            EXPECT_FALSE (boundsOf (*e).intersects (corner)) << e->getStringAttribute ("name");
+        }
+
+    // The bar under the strip is plain brushed metal, with no dark legend and no screw's socket in it; the corner is
+    // plain dark body, with no bright screw head.
+    const auto [darkest, brightest] = [&]
+    {
+        auto low = 1.0f, high = 0.0f;
+
+        for (int y = strip.getY(); y < strip.getBottom(); ++y)
+            for (int x = strip.getX(); x < strip.getRight(); ++x)
+                low = std::min (low, luminance (background.getPixelAt (x, y)));
+
+        for (int y = corner.getY(); y < corner.getBottom(); ++y)
+            for (int x = corner.getX(); x < corner.getRight(); ++x)
+                high = std::max (high, luminance (background.getPixelAt (x, y)));
+
+        return std::pair { low, high };
+    }();
+
+    // The metal is above 0.5, its engraved legends and the screws' sockets below 0.25; the body is below 0.2, a
+    // screw's steel head near 1.
+    EXPECT_GT (darkest, 0.4f);
+    EXPECT_LT (brightest, 0.4f);
 }
 
 TEST (PanelArtComposed, TheLayoutBuildsFromTheProductsWidgetsAndIsDrawnAtEachSize)

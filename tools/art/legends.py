@@ -6,7 +6,7 @@ import os
 import subprocess
 
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image, ImageFilter, ImageFont
 
 import layout as L
 
@@ -83,12 +83,20 @@ def colour(hex_string):
     return tuple(int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
 
 
+def numeral_half_size(label, size):
+    """Half the width and half the cap height of a number on the knobs' scales."""
+    font = ImageFont.truetype(os.path.join(FONTS, "OswaldMedium.ttf"), 1000)
+    left, top, right, _ = font.getbbox(label, anchor="ls")
+    return (right - left) * size / 2000.0, -top * size / 2000.0
+
+
 def knob_scale(index):
     """Ticks and numbers round one knob, in canvas coordinates, as SVG."""
     _, _, rect, labels, ticks = L.KNOBS[index]
     cx, cy = L.knob_centre(rect)
     s = rect[2] / float(L.KNOB_FRAME_SIZE)
-    r0, r1, r2, rn = 176 * s, 192 * s, 202 * s, 236 * s
+    r0, r1, r2 = 176 * s, 192 * s, 202 * s
+    half, clearance = rect[2] / 2.0, 8 * s
     span = L.KNOB_END_DEGREES - L.KNOB_START_DEGREES
     parts = []
     for t in range(ticks):
@@ -103,8 +111,21 @@ def knob_scale(index):
     size = 36 if s > 0.9 else 32
     for p, label in labels:
         a = math.radians(L.KNOB_START_DEGREES + span * p)
-        x, y = cx + rn * math.sin(a), cy - rn * math.cos(a)
-        parts.append(text(x, y + size * 0.36, label, size, style=NUMERAL))
+        hw, hh = numeral_half_size(label, size)
+        if p in (0.0, 1.0):
+            # The ends sit beside their ticks' outer ends, level with them and facing away from the knob, which keeps
+            # them above the readout's window.
+            x, y = cx + (r2 + 9 * s) * math.sin(a), cy - r2 * math.cos(a)
+            anchor = "start" if math.sin(a) > 0 else "end"
+        else:
+            # The others stand just outside the knob's square, where its keyboard focus ring runs: as near as that
+            # allows, along the ray of their tick.
+            sx, sy = abs(math.sin(a)), abs(math.cos(a))
+            rn = min((half + clearance + hw) / sx if sx > 1e-6 else 1e9,
+                     (half + clearance + hh) / sy if sy > 1e-6 else 1e9)
+            x, y = cx + rn * math.sin(a), cy - rn * math.cos(a)
+            anchor = "middle"
+        parts.append(text(x, y + hh, label, size, anchor=anchor, style=NUMERAL))
     return "".join(parts)
 
 
@@ -112,8 +133,8 @@ def plate_legends():
     body, header = [], []
     # Header: the product's name, the maker's mark and the buttons' legends, engraved dark into the bar.
     x, y = L.NAME_POSITION
-    header.append(text(x, y, L.PRODUCT_NAME, 70, anchor="start", style=NUMERAL, spacing=7))
-    header.append(text(x + 3, y + 33, "VOCAL SATURATION", 25, anchor="start", spacing=5.2))
+    header.append(text(x, y, L.PRODUCT_NAME, L.NAME_SIZE, anchor="start", style=NUMERAL, spacing=6.6))
+    header.append(text(x + 3, y + 33, "VOCAL SATURATION", 24, anchor="start", spacing=5.0))
     for name, legend, _, _, (bx, by, bw, bh) in L.HEADER_BUTTONS:
         if legend:
             header.append(text(bx + bw / 2.0, L.HEADER_LEGEND_BASELINE, legend, 30, spacing=2.5))
@@ -131,7 +152,9 @@ def plate_legends():
     for i, (_, label, rect, _, _) in enumerate(L.KNOBS):
         body.append(knob_scale(i))
         wx, wy, ww, wh = L.readout_window(i)
-        body.append(text(wx + ww / 2.0, wy + wh + 46, label, 40, style=NUMERAL, spacing=6))
+        body.append(text(wx + ww / 2.0, wy + wh + 53, label, 40, style=NUMERAL, spacing=6))
+    hx, hy, _, _ = L.HELP_WINDOW
+    body.append(text(hx + 2, hy - 8, "HELP", 17, anchor="start", spacing=3))
     gx, gy, gw, gh = L.MODE_GROUP
     for i, legend in enumerate(L.MODE_LEGENDS):
         body.append(text(gx + gw / 6.0 * (2 * i + 1), gy - 12, legend, 31, spacing=4))
@@ -141,7 +164,7 @@ def plate_legends():
 def meter_scale():
     """The meter's printed scale, on its back-lit face: marks at the needle's travel for each level."""
     x, y, w, h = L.METER
-    top = y + 96
+    top = y + L.METER_SCALE_TOP
     parts = []
     for db in [-30, -24, -18, -12, -9, -6, -3, 0, 3, 6]:
         px = L.meter_x(L.meter_db_to_travel(db))
@@ -160,8 +183,47 @@ def meter_scale():
     parts.append('<rect x="%.2f" y="%.2f" width="%.2f" height="7" fill="%s"/>'
                  % (x1, top - 1.5, L.meter_x(1.0) - x1, METER_RED))
     parts.append(text(x + w / 2.0, y + h - 44, "LEVEL", 30, spacing=8, fill=METER_INK))
-    parts.append(text(x + 26, y + h - 44, "dB", 30, anchor="start", fill=METER_INK))
+    # Beside the needle at rest, not under it.
+    parts.append(text(L.meter_x(0.0) + 18, y + h - 44, "dB", 30, anchor="start", fill=METER_INK))
     return "".join(parts)
+
+
+def help_display():
+    """The help label as a display that waits for its text: the bezel's shade falling into it from the top left, the
+    glass's sheen, and a dim prompt where the first line of a help text begins. All of it light enough that the
+    program's near-black text stays plain on it."""
+    wx, wy, ww, wh = L.HELP_WINDOW
+    ax, ay, aw, ah = L.HELP_AREA
+    # The first line of a help text, as the program centres a two-line text in the area (46 px, 41 apart).
+    line_centre = ay + (ah - 87) / 2.0 + 23.5
+    return """
+<defs>
+  <clipPath id="face"><rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="%(wh)g" rx="4"/></clipPath>
+  <linearGradient id="top" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#2a2418" stop-opacity="0.42"/>
+    <stop offset="1" stop-color="#2a2418" stop-opacity="0"/>
+  </linearGradient>
+  <linearGradient id="left" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="#2a2418" stop-opacity="0.26"/>
+    <stop offset="1" stop-color="#2a2418" stop-opacity="0"/>
+  </linearGradient>
+  <linearGradient id="sheen" x1="0" y1="0" x2="1" y2="0.9">
+    <stop offset="0" stop-color="#fff" stop-opacity="0.30"/>
+    <stop offset="0.34" stop-color="#fff" stop-opacity="0.10"/>
+    <stop offset="0.35" stop-color="#fff" stop-opacity="0.0"/>
+    <stop offset="1" stop-color="#fff" stop-opacity="0.0"/>
+  </linearGradient>
+</defs>
+<g clip-path="url(#face)">
+  <rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="%(wh)g" fill="#6b5f48" fill-opacity="0.10"/>
+  <rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="18" fill="url(#top)"/>
+  <rect x="%(wx)g" y="%(wy)g" width="12" height="%(wh)g" fill="url(#left)"/>
+  <rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="%(wh)g" fill="url(#sheen)"/>
+  <rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="%(wh)g" rx="4" fill="none" stroke="#fff" stroke-opacity="0.35"
+        stroke-width="2" transform="translate(1 1)"/>
+  <path d="M %(px)g %(py)g l 10 8 l -10 8 z" fill="#6e6656" fill-opacity="0.9"/>
+</g>
+""" % dict(wx=wx, wy=wy, ww=ww, wh=wh, px=wx + 4, py=line_centre - 8)
 
 
 def apply(plate, work):
@@ -171,7 +233,7 @@ def apply(plate, work):
     body_mask = rasterise(document(w, h, body), w, h, work, "body")[..., 3]
     out = engrave(plate, header_mask, colour(DARK_INK), depth=2)
     out = engrave(out, body_mask, colour(IVORY), depth=2)
-    printed = rasterise(document(w, h, meter_scale()), w, h, work, "meter")
+    printed = rasterise(document(w, h, meter_scale() + help_display()), w, h, work, "printed")
     a = printed[..., 3:4]
     out[..., :3] = out[..., :3] * (1 - a) + printed[..., :3] * a
     return out
@@ -211,7 +273,8 @@ def needle(width, height, centre):
     face below and to the right, on a transparent canvas. Only the pointer itself is fully opaque."""
     half = L.NEEDLE_WIDTH // 2
     left = int(round(centre)) - half
-    top, bottom = 12, height - 12
+    # From just above the scale's marks, so that it never crosses their numbers.
+    top, bottom = L.METER_SCALE_TOP - 8, height - 12
     pointer = np.zeros((height, width))
     pointer[top:bottom, left:left + L.NEEDLE_WIDTH] = 1.0
     shadow = blur(shift(pointer, 5, 5), 2.2) * 0.38
