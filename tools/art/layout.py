@@ -51,12 +51,15 @@ KNOBS = [
      [(0.0, "-12"), (0.25, "-6"), (0.5, "0"), (0.75, "+6"), (1.0, "+12")], 13),
 ]
 
-# The program writes its help text into this area, near-black on the light label behind it.
+# The program writes its help text into this area, near-black on the light display behind it.
 HELP_AREA = (776, 293, 590, 166)
-# The label's visible paper, with a margin round the text.
+# The display's visible face, with a margin round the text; inside it, the edge of its matrix of pixels, a little
+# outside the area that the program writes in, and the matrix's pitch.
 HELP_WINDOW = (758, 279, 626, 194)
+HELP_VIEWING_AREA = (767, 286, 608, 180)
+HELP_DOT_PITCH = 6
 
-# The console: one dark bezel around the help label and the meter.
+# The console: one dark bezel around the help display and the meter.
 CONSOLE = (734, 255, 674, 507)
 
 # The meter: needle and glass cover exactly this rectangle; the needle's centre runs from REST to FULL (local x).

@@ -18,6 +18,8 @@ IVORY = "#ebe5d4"
 DARK_INK = "#1c1d20"
 METER_INK = "#2a1a0c"
 METER_RED = "#a8261a"
+# The help display's face: a pale, warm yellow-green, lit from behind as the meter beside it is.
+HELP_FACE = "#d6d8ae"
 
 LEGEND = 'font-family="Montserrat" font-weight="500"'
 NUMERAL = 'font-family="Oswald" font-weight="500"'
@@ -95,7 +97,8 @@ def knob_scale(index):
     _, _, rect, labels, ticks = L.KNOBS[index]
     cx, cy = L.knob_centre(rect)
     s = rect[2] / float(L.KNOB_FRAME_SIZE)
-    r0, r1, r2 = 176 * s, 192 * s, 202 * s
+    # The ticks' outer ends stay well inside the knob's square, clear of the focus ring that runs round its inside.
+    r0, r1, r2 = 172 * s, 186 * s, 196 * s
     half, clearance = rect[2] / 2.0, 8 * s
     span = L.KNOB_END_DEGREES - L.KNOB_START_DEGREES
     parts = []
@@ -153,8 +156,6 @@ def plate_legends():
         body.append(knob_scale(i))
         wx, wy, ww, wh = L.readout_window(i)
         body.append(text(wx + ww / 2.0, wy + wh + 53, label, 40, style=NUMERAL, spacing=6))
-    hx, hy, _, _ = L.HELP_WINDOW
-    body.append(text(hx + 2, hy - 8, "HELP", 17, anchor="start", spacing=3))
     gx, gy, gw, gh = L.MODE_GROUP
     for i, legend in enumerate(L.MODE_LEGENDS):
         body.append(text(gx + gw / 6.0 * (2 * i + 1), gy - 12, legend, 31, spacing=4))
@@ -188,42 +189,44 @@ def meter_scale():
     return "".join(parts)
 
 
-def help_display():
-    """The help label as a display that waits for its text: the bezel's shade falling into it from the top left, the
-    glass's sheen, and a dim prompt where the first line of a help text begins. All of it light enough that the
-    program's near-black text stays plain on it."""
+def rounded_rect_distance(xs, ys, rect, radius):
+    """Signed distance of points from a rounded rectangle's edge: negative inside."""
+    x, y, w, h = rect
+    qx = np.abs(xs - (x + w / 2.0)) - (w / 2.0 - radius)
+    qy = np.abs(ys - (y + h / 2.0)) - (h / 2.0 - radius)
+    outside = np.hypot(np.maximum(qx, 0), np.maximum(qy, 0))
+    return outside + np.minimum(np.maximum(qx, qy), 0) - radius
+
+
+def help_display(out):
+    """The help area as a back-lit dot-matrix display waiting for its text: a tinted face, brightest where its lamp
+    sits, its unlit pixels faintly showing inside the viewing area's edge, the bezel's shade falling into it from the
+    top left and a sheen on its glass. Dark enough to read as glass, light enough that the program's near-black text
+    stands at 7 : 1 or more on every pixel of the area that it writes in."""
     wx, wy, ww, wh = L.HELP_WINDOW
-    ax, ay, aw, ah = L.HELP_AREA
-    # The first line of a help text, as the program centres a two-line text in the area (46 px, 41 apart).
-    line_centre = ay + (ah - 87) / 2.0 + 23.5
-    return """
-<defs>
-  <clipPath id="face"><rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="%(wh)g" rx="4"/></clipPath>
-  <linearGradient id="top" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2a2418" stop-opacity="0.42"/>
-    <stop offset="1" stop-color="#2a2418" stop-opacity="0"/>
-  </linearGradient>
-  <linearGradient id="left" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#2a2418" stop-opacity="0.26"/>
-    <stop offset="1" stop-color="#2a2418" stop-opacity="0"/>
-  </linearGradient>
-  <linearGradient id="sheen" x1="0" y1="0" x2="1" y2="0.9">
-    <stop offset="0" stop-color="#fff" stop-opacity="0.30"/>
-    <stop offset="0.34" stop-color="#fff" stop-opacity="0.10"/>
-    <stop offset="0.35" stop-color="#fff" stop-opacity="0.0"/>
-    <stop offset="1" stop-color="#fff" stop-opacity="0.0"/>
-  </linearGradient>
-</defs>
-<g clip-path="url(#face)">
-  <rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="%(wh)g" fill="#6b5f48" fill-opacity="0.10"/>
-  <rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="18" fill="url(#top)"/>
-  <rect x="%(wx)g" y="%(wy)g" width="12" height="%(wh)g" fill="url(#left)"/>
-  <rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="%(wh)g" fill="url(#sheen)"/>
-  <rect x="%(wx)g" y="%(wy)g" width="%(ww)g" height="%(wh)g" rx="4" fill="none" stroke="#fff" stroke-opacity="0.35"
-        stroke-width="2" transform="translate(1 1)"/>
-  <path d="M %(px)g %(py)g l 10 8 l -10 8 z" fill="#6e6656" fill-opacity="0.9"/>
-</g>
-""" % dict(wx=wx, wy=wy, ww=ww, wh=wh, px=wx + 4, py=line_centre - 8)
+    ys, xs = np.mgrid[wy:wy + wh, wx:wx + ww] + 0.5
+    u, v = (xs - wx) / ww, (ys - wy) / wh
+    face = np.clip(0.5 - rounded_rect_distance(xs, ys, L.HELP_WINDOW, 4), 0, 1)
+
+    # The lamp sits behind the middle: a little dimmer towards the ends and the edges.
+    lamp = 1.0 - 0.05 * (2 * u - 1) ** 2 - 0.04 * (2 * v - 1) ** 2
+    # The pixels: a soft square in every cell of the matrix, only inside the viewing area, which a fine dark line edges.
+    pitch = L.HELP_DOT_PITCH
+    cx, cy = np.abs((xs - wx) % pitch - pitch / 2.0), np.abs((ys - wy) % pitch - pitch / 2.0)
+    cell = np.clip((pitch - 1.2) / 2.0 + 0.5 - np.maximum(cx, cy), 0, 1)
+    viewing = rounded_rect_distance(xs, ys, L.HELP_VIEWING_AREA, 6)
+    pixels = cell * np.clip(-viewing - 1.0, 0, 1)
+    rim = np.clip(1.0 - np.abs(viewing + 0.75), 0, 1)
+    # The bezel's walls shade the face below and right of them; the light catches its bottom and right edges.
+    near_lit_edge = np.minimum(wy + wh - ys, wx + ww - xs)
+    shade = 0.42 * np.exp(-(ys - wy) / 7.0) + 0.24 * np.exp(-(xs - wx) / 6.0) + 0.08 * np.exp(-near_lit_edge / 2.0)
+    light = 0.10 * np.exp(-near_lit_edge / 1.5) + 0.05 * np.clip(1.0 - (u + 0.9 * v) / 0.7, 0, 1)
+
+    brightness = lamp * (1 - 0.05 * pixels - 0.14 * rim) * (1 - np.clip(shade, 0, 0.6))
+    rgb = np.clip(np.array(colour(HELP_FACE)) * brightness[..., None] + light[..., None], 0, 1)
+    window = out[wy:wy + wh, wx:wx + ww, :3]
+    window[:] = window * (1 - face[..., None]) + rgb * face[..., None]
+    return out
 
 
 def apply(plate, work):
@@ -233,10 +236,10 @@ def apply(plate, work):
     body_mask = rasterise(document(w, h, body), w, h, work, "body")[..., 3]
     out = engrave(plate, header_mask, colour(DARK_INK), depth=2)
     out = engrave(out, body_mask, colour(IVORY), depth=2)
-    printed = rasterise(document(w, h, meter_scale() + help_display()), w, h, work, "printed")
+    printed = rasterise(document(w, h, meter_scale()), w, h, work, "meter")
     a = printed[..., 3:4]
     out[..., :3] = out[..., :3] * (1 - a) + printed[..., :3] * a
-    return out
+    return help_display(out)
 
 
 def cap_icon(cap, icon, pressed, work):
