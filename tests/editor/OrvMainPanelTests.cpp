@@ -1,15 +1,20 @@
 #include "PanelFixture.h"
 
+#include "editor/LayoutReader.h"
 #include "editor/OrvImage.h"
 #include "editor/OrvImageButton.h"
 #include "editor/OrvMenuLookAndFeel.h"
 #include "editor/OrvNeedle.h"
 #include "editor/TarvikKnob.h"
 #include "framework/services/DevCommands.h"
+#include "packedassets/EmbeddedSource.h"
+#include "packedassets/PackedAssetAccessors.h"
 #include "uiloading/ImageComponent.h"
 #include "uiloading/PlaceholderComponent.h"
 
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -25,6 +30,26 @@ bool is (juce::Component* c)
 {
     return dynamic_cast<Widget*> (c) != nullptr;
 }
+
+constexpr const char* knobElements[] = { "Drive Knobs", "Mix Knobs", "Output Knobs" };
+
+/** The light window that the art leaves under each knob for its readout, as the layout states it. */
+std::vector<juce::Rectangle<int>> readoutWindows()
+{
+    const auto layout =
+        orv::readLayout (tarvik::packedassets::getString (*tarvik::packedassets::getEmbeddedSource(), "metadata.xml"));
+    std::vector<juce::Rectangle<int>> windows;
+
+    for (const auto* name : knobElements)
+        for (auto* e : layout->getChildIterator())
+            if (e->getStringAttribute ("name") == name)
+                windows.push_back (juce::Rectangle<int>::fromString (e->getStringAttribute ("readoutWindow")));
+
+    return windows;
+}
+
+/** What the art promises every readout: this much of the window's light face all round it. */
+constexpr int readoutMargin = 6;
 } // namespace
 
 TEST_F (PanelTest, TheRealLayoutMakesEveryElementTheWidgetItStandsFor)
@@ -299,6 +324,99 @@ TEST_F (PanelTest, TheDriveReadoutSpansMinusToPlusTwelveDecibelsAndIsAsWideAsIts
                                     orv::ValueReadout::measureTabular (readout.getFont(), readout.getText()) });
     EXPECT_EQ (readout.getWidth(), static_cast<int> (std::ceil (widest)) + 8);
     EXPECT_FLOAT_EQ (readout.getFont().getHeight(), 24.0f);
+
+    panel->setLookAndFeel (nullptr);
+}
+
+TEST_F (PanelTest, EveryReadoutLiesInsideItsKnobsWindowWhateverItsValue)
+{
+    orv::OrvMenuLookAndFeel look (2.0f);
+    panel->setLookAndFeel (&look);
+    const auto windows = readoutWindows();
+    ASSERT_EQ (windows.size(), 3u);
+
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& parameter =
+            *processor().parameters.getParameter (panel->getKnob (i)->getProperties()["test-id"].toString());
+        const auto face = windows[(size_t) i].reduced (readoutMargin);
+        ASSERT_FALSE (face.isEmpty()) << knobElements[i] << " has no window in the layout";
+
+        // Both ends and the way between: the width follows the current text too.
+        for (int step = 0; step <= 40; ++step)
+        {
+            parameter.setValueNotifyingHost ((float) step / 40.0f);
+            test::dispatchPendingMessages();
+            const auto bounds = panel->getReadout (i)->getBounds();
+            EXPECT_TRUE (face.contains (bounds)) << knobElements[i] << " reading " << panel->getReadout (i)->getText()
+                                                 << " at " << bounds.toString() << ", window " << face.toString();
+        }
+    }
+
+    panel->setLookAndFeel (nullptr);
+}
+
+TEST_F (PanelTest, ReadoutsDrawnAtEachSizeStayOnTheLightFaceOfTheirWindows)
+{
+    orv::OrvMenuLookAndFeel look (2.0f);
+    panel->setLookAndFeel (&look);
+    const auto windows = readoutWindows();
+    ASSERT_EQ (windows.size(), 3u);
+
+    for (const auto end : { 0.0f, 1.0f })
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            auto& id = panel->getKnob (i)->getProperties()["test-id"];
+            processor().parameters.getParameter (id.toString())->setValueNotifyingHost (end);
+        }
+
+        test::dispatchPendingMessages();
+
+        for (const auto width : { 729, 972, 1944 })
+        {
+            const auto scale = (float) width / (float) orv::OrvMainPanel::designWidth;
+            const auto draw = [&] (bool readoutsShowing)
+            {
+                for (int i = 0; i < 3; ++i)
+                    panel->getReadout (i)->setVisible (readoutsShowing);
+
+                return panel->createComponentSnapshot (panel->getLocalBounds(), true, scale);
+            };
+            const auto bare = draw (false), written = draw (true);
+            test::saveRender (written, "panel", "readouts-" + juce::String (width) + "-" + juce::String (end));
+
+            // Every pixel that the readouts change lies in a window, and was light before they wrote on it.
+            std::array<int, 3> inked {};
+
+            for (int y = 0; y < written.getHeight(); ++y)
+                for (int x = 0; x < written.getWidth(); ++x)
+                {
+                    const auto before = bare.getPixelAt (x, y), after = written.getPixelAt (x, y);
+
+                    if (before == after)
+                        continue;
+
+                    const auto designPoint = juce::Point<float> ((float) x + 0.5f, (float) y + 0.5f) / scale;
+                    auto home = -1;
+
+                    for (int i = 0; i < 3; ++i)
+                        if (windows[(size_t) i]
+                                .toFloat()
+                                .reduced ((float) readoutMargin)
+                                .expanded (1.0f / scale)
+                                .contains (designPoint))
+                            home = i;
+
+                    ASSERT_GE (home, 0) << "a readout draws at " << x << ", " << y << " at " << width << " px";
+                    ASSERT_GT (before.getPerceivedBrightness(), 0.7f) << "on a dark pixel at " << x << ", " << y;
+                    ++inked[(size_t) home];
+                }
+
+            for (int i = 0; i < 3; ++i)
+                EXPECT_GT (inked[(size_t) i], 20) << knobElements[i] << " drew nothing at " << width << " px";
+        }
+    }
 
     panel->setLookAndFeel (nullptr);
 }

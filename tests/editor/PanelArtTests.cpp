@@ -1,7 +1,7 @@
 // The panel's art as the module embeds it: the layout reads, every element finds its images in the number and size
 // that the layout declares, and the pictures keep the promises the program relies on (the meter's needle meets the
 // printed marks, the knob's film strip turns from minimum to maximum, lit frames glow where they should, the text
-// grounds are light).
+// grounds are light, the focus rings cross no legend).
 
 #include "editor/LayoutReader.h"
 #include "editor/OrvFonts.h"
@@ -18,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -64,6 +67,20 @@ juce::Image frame (const juce::XmlElement& e, int index)
 float luminance (juce::Colour c)
 {
     return (0.2126f * c.getFloatRed() + 0.7152f * c.getFloatGreen() + 0.0722f * c.getFloatBlue()) * c.getFloatAlpha();
+}
+
+/** The contrast ratio of two opaque colours as the web's accessibility guidelines define it, from 1 to 21. */
+float contrastRatio (juce::Colour a, juce::Colour b)
+{
+    const auto relative = [] (juce::Colour c)
+    {
+        const auto linear = [] (float v)
+        { return v <= 0.04045f ? v / 12.92f : std::pow ((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear (c.getFloatRed()) + 0.7152f * linear (c.getFloatGreen())
+               + 0.0722f * linear (c.getFloatBlue());
+    };
+    const auto [darker, lighter] = std::minmax ({ relative (a), relative (b) });
+    return (lighter + 0.05f) / (darker + 0.05f);
 }
 
 float meanLuminance (const juce::Image& picture, juce::Rectangle<int> area)
@@ -350,20 +367,105 @@ TEST_F (PanelArt, TextIsWrittenOnLightGroundsAndThePresetOnADarkOne)
 {
     const auto background = image (get ("Background").getStringAttribute ("file"));
 
-    // The help text (near-black) and each knob's readout (near-black, from the knob's bottom - 14, 24 high, centred
-    // under it) need a light ground; the preset strip writes light text.
-    std::vector<std::pair<juce::String, juce::Rectangle<int>>> light { { "help", { 776, 293, 590, 166 } } };
+    // The help text (near-black) and each knob's readout (near-black, in the window that its knob names) need a
+    // light ground; the preset strip writes light text.
+    const juce::Rectangle<int> help { 776, 293, 590, 166 };
+    std::vector<std::pair<juce::String, juce::Rectangle<int>>> light { { "help", help } };
 
-    for (const auto& [name, nudge] : { std::pair { "Drive Knobs", 1 }, { "Mix Knobs", 8 }, { "Output Knobs", 13 } })
+    for (const auto* name : { "Drive Knobs", "Mix Knobs", "Output Knobs" })
     {
-        const auto knob = boundsOf (get (name));
-        light.push_back ({ name, { knob.getCentreX() + nudge - 60, knob.getBottom() - 14, 120, 24 } });
+        const auto window = juce::Rectangle<int>::fromString (get (name).getStringAttribute ("readoutWindow"));
+        ASSERT_GT (window.getHeight(), 0) << name;
+        // Its rounded corners and the bezel's shade at its rim aside.
+        light.push_back ({ name, window.reduced (3) });
     }
 
     for (const auto& [name, area] : light)
         EXPECT_GT (meanLuminance (background, area), 0.7f) << name;
 
+    // The help text is near-black (0x101010) on a tinted display: on every pixel it may cover, the display keeps it at
+    // 7 : 1 or better, so no mark of the art stands where the text is written either.
+    auto weakest = 21.0f;
+
+    for (int y = help.getY(); y < help.getBottom(); ++y)
+        for (int x = help.getX(); x < help.getRight(); ++x)
+            weakest = std::min (weakest, contrastRatio (juce::Colour (0xff101010), background.getPixelAt (x, y)));
+
+    EXPECT_GE (weakest, 7.0f);
+
     EXPECT_LT (meanLuminance (background, { 939, 114, 554, 69 }), 0.15f);
+}
+
+TEST_F (PanelArt, TheBadgesStripAndTheResizeCornerHoldNothingToReadOrTouch)
+{
+    const auto background = image (get ("Background").getStringAttribute ("file"));
+
+    // The standalone's muted-input badge covers the top 56 units, and at the smallest window (729 wide, a scale of
+    // 0.3) its 30 pixels reach 100; the editor's resize corner, 18 pixels square, covers 60 there.
+    const juce::Rectangle<int> strip { 0, 0, canvasWidth, 100 }, corner { canvasWidth - 60, canvasHeight - 60, 60, 60 };
+
+    for (auto* e : layout->getChildIterator())
+        if (e->getStringAttribute ("name") != "Background")
+        {
+            EXPECT_FALSE (boundsOf (*e).intersects (strip)) << e->getStringAttribute ("name");
+            EXPECT_FALSE (boundsOf (*e).intersects (corner)) << e->getStringAttribute ("name");
+        }
+
+    // The bar under the strip is plain brushed metal, with no dark legend and no screw's socket in it; the corner is
+    // plain dark body, with no bright screw head.
+    const auto [darkest, brightest] = [&]
+    {
+        auto low = 1.0f, high = 0.0f;
+
+        for (int y = strip.getY(); y < strip.getBottom(); ++y)
+            for (int x = strip.getX(); x < strip.getRight(); ++x)
+                low = std::min (low, luminance (background.getPixelAt (x, y)));
+
+        for (int y = corner.getY(); y < corner.getBottom(); ++y)
+            for (int x = corner.getX(); x < corner.getRight(); ++x)
+                high = std::max (high, luminance (background.getPixelAt (x, y)));
+
+        return std::pair { low, high };
+    }();
+
+    // The metal is above 0.5, its engraved legends and the screws' sockets below 0.25; the body is below 0.2, a
+    // screw's steel head near 1.
+    EXPECT_GT (darkest, 0.4f);
+    EXPECT_LT (brightest, 0.4f);
+}
+
+TEST_F (PanelArt, AKnobsFocusRingCrossesNoneOfItsScalesLegends)
+{
+    const auto background = image (get ("Background").getStringAttribute ("file"));
+
+    for (const auto* name : { "Drive Knobs", "Mix Knobs", "Output Knobs" })
+    {
+        // The ring runs round the inside of the knob's square, 3 % of its height wide; the light readout window that
+        // it crosses at the bottom aside, nothing engraved may come within 4 units of it.
+        const auto knob = boundsOf (get (name)).toFloat();
+        const auto window = juce::Rectangle<int>::fromString (get (name).getStringAttribute ("readoutWindow"));
+        const auto outer = knob.expanded (4.0f), inner = knob.reduced (0.03f * knob.getHeight() + 4.0f);
+        auto brightest = 0.0f;
+        juce::Point<int> where;
+
+        for (int y = (int) outer.getY(); y < (int) outer.getBottom(); ++y)
+            for (int x = (int) outer.getX(); x < (int) outer.getRight(); ++x)
+            {
+                const auto centre = juce::Point<float> ((float) x + 0.5f, (float) y + 0.5f);
+
+                if (inner.contains (centre) || window.expanded (8).contains (x, y))
+                    continue;
+
+                if (const auto l = luminance (background.getPixelAt (x, y)); l > brightest)
+                {
+                    brightest = l;
+                    where = { x, y };
+                }
+            }
+
+        // The body is below 0.2 and its ivory legends near 0.9.
+        EXPECT_LT (brightest, 0.35f) << name << " at " << where.toString();
+    }
 }
 
 TEST (PanelArtComposed, TheLayoutBuildsFromTheProductsWidgetsAndIsDrawnAtEachSize)

@@ -6,7 +6,7 @@ import os
 import subprocess
 
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image, ImageFilter, ImageFont
 
 import layout as L
 
@@ -18,6 +18,8 @@ IVORY = "#ebe5d4"
 DARK_INK = "#1c1d20"
 METER_INK = "#2a1a0c"
 METER_RED = "#a8261a"
+# The help display's face: a pale, warm yellow-green, lit from behind as the meter beside it is.
+HELP_FACE = "#d6d8ae"
 
 LEGEND = 'font-family="Montserrat" font-weight="500"'
 NUMERAL = 'font-family="Oswald" font-weight="500"'
@@ -83,12 +85,21 @@ def colour(hex_string):
     return tuple(int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
 
 
+def numeral_half_size(label, size):
+    """Half the width and half the cap height of a number on the knobs' scales."""
+    font = ImageFont.truetype(os.path.join(FONTS, "OswaldMedium.ttf"), 1000)
+    left, top, right, _ = font.getbbox(label, anchor="ls")
+    return (right - left) * size / 2000.0, -top * size / 2000.0
+
+
 def knob_scale(index):
     """Ticks and numbers round one knob, in canvas coordinates, as SVG."""
     _, _, rect, labels, ticks = L.KNOBS[index]
     cx, cy = L.knob_centre(rect)
     s = rect[2] / float(L.KNOB_FRAME_SIZE)
-    r0, r1, r2, rn = 176 * s, 192 * s, 202 * s, 236 * s
+    # The ticks' outer ends stay well inside the knob's square, clear of the focus ring that runs round its inside.
+    r0, r1, r2 = 172 * s, 186 * s, 196 * s
+    half, clearance = rect[2] / 2.0, 8 * s
     span = L.KNOB_END_DEGREES - L.KNOB_START_DEGREES
     parts = []
     for t in range(ticks):
@@ -103,8 +114,21 @@ def knob_scale(index):
     size = 36 if s > 0.9 else 32
     for p, label in labels:
         a = math.radians(L.KNOB_START_DEGREES + span * p)
-        x, y = cx + rn * math.sin(a), cy - rn * math.cos(a)
-        parts.append(text(x, y + size * 0.36, label, size, style=NUMERAL))
+        hw, hh = numeral_half_size(label, size)
+        if p in (0.0, 1.0):
+            # The ends sit beside their ticks' outer ends, level with them and facing away from the knob, which keeps
+            # them above the readout's window.
+            x, y = cx + (r2 + 9 * s) * math.sin(a), cy - r2 * math.cos(a)
+            anchor = "start" if math.sin(a) > 0 else "end"
+        else:
+            # The others stand just outside the knob's square, where its keyboard focus ring runs: as near as that
+            # allows, along the ray of their tick.
+            sx, sy = abs(math.sin(a)), abs(math.cos(a))
+            rn = min((half + clearance + hw) / sx if sx > 1e-6 else 1e9,
+                     (half + clearance + hh) / sy if sy > 1e-6 else 1e9)
+            x, y = cx + rn * math.sin(a), cy - rn * math.cos(a)
+            anchor = "middle"
+        parts.append(text(x, y + hh, label, size, anchor=anchor, style=NUMERAL))
     return "".join(parts)
 
 
@@ -112,8 +136,8 @@ def plate_legends():
     body, header = [], []
     # Header: the product's name, the maker's mark and the buttons' legends, engraved dark into the bar.
     x, y = L.NAME_POSITION
-    header.append(text(x, y, L.PRODUCT_NAME, 70, anchor="start", style=NUMERAL, spacing=7))
-    header.append(text(x + 3, y + 33, "VOCAL SATURATION", 25, anchor="start", spacing=5.2))
+    header.append(text(x, y, L.PRODUCT_NAME, L.NAME_SIZE, anchor="start", style=NUMERAL, spacing=6.6))
+    header.append(text(x + 3, y + 33, "VOCAL SATURATION", 24, anchor="start", spacing=5.0))
     for name, legend, _, _, (bx, by, bw, bh) in L.HEADER_BUTTONS:
         if legend:
             header.append(text(bx + bw / 2.0, L.HEADER_LEGEND_BASELINE, legend, 30, spacing=2.5))
@@ -131,7 +155,7 @@ def plate_legends():
     for i, (_, label, rect, _, _) in enumerate(L.KNOBS):
         body.append(knob_scale(i))
         wx, wy, ww, wh = L.readout_window(i)
-        body.append(text(wx + ww / 2.0, wy + wh + 46, label, 40, style=NUMERAL, spacing=6))
+        body.append(text(wx + ww / 2.0, wy + wh + 53, label, 40, style=NUMERAL, spacing=6))
     gx, gy, gw, gh = L.MODE_GROUP
     for i, legend in enumerate(L.MODE_LEGENDS):
         body.append(text(gx + gw / 6.0 * (2 * i + 1), gy - 12, legend, 31, spacing=4))
@@ -141,7 +165,7 @@ def plate_legends():
 def meter_scale():
     """The meter's printed scale, on its back-lit face: marks at the needle's travel for each level."""
     x, y, w, h = L.METER
-    top = y + 96
+    top = y + L.METER_SCALE_TOP
     parts = []
     for db in [-30, -24, -18, -12, -9, -6, -3, 0, 3, 6]:
         px = L.meter_x(L.meter_db_to_travel(db))
@@ -160,8 +184,49 @@ def meter_scale():
     parts.append('<rect x="%.2f" y="%.2f" width="%.2f" height="7" fill="%s"/>'
                  % (x1, top - 1.5, L.meter_x(1.0) - x1, METER_RED))
     parts.append(text(x + w / 2.0, y + h - 44, "LEVEL", 30, spacing=8, fill=METER_INK))
-    parts.append(text(x + 26, y + h - 44, "dB", 30, anchor="start", fill=METER_INK))
+    # Beside the needle at rest, not under it.
+    parts.append(text(L.meter_x(0.0) + 18, y + h - 44, "dB", 30, anchor="start", fill=METER_INK))
     return "".join(parts)
+
+
+def rounded_rect_distance(xs, ys, rect, radius):
+    """Signed distance of points from a rounded rectangle's edge: negative inside."""
+    x, y, w, h = rect
+    qx = np.abs(xs - (x + w / 2.0)) - (w / 2.0 - radius)
+    qy = np.abs(ys - (y + h / 2.0)) - (h / 2.0 - radius)
+    outside = np.hypot(np.maximum(qx, 0), np.maximum(qy, 0))
+    return outside + np.minimum(np.maximum(qx, qy), 0) - radius
+
+
+def help_display(out):
+    """The help area as a back-lit dot-matrix display waiting for its text: a tinted face, brightest where its lamp
+    sits, its unlit pixels faintly showing inside the viewing area's edge, the bezel's shade falling into it from the
+    top left and a sheen on its glass. Dark enough to read as glass, light enough that the program's near-black text
+    stands at 7 : 1 or more on every pixel of the area that it writes in."""
+    wx, wy, ww, wh = L.HELP_WINDOW
+    ys, xs = np.mgrid[wy:wy + wh, wx:wx + ww] + 0.5
+    u, v = (xs - wx) / ww, (ys - wy) / wh
+    face = np.clip(0.5 - rounded_rect_distance(xs, ys, L.HELP_WINDOW, 4), 0, 1)
+
+    # The lamp sits behind the middle: a little dimmer towards the ends and the edges.
+    lamp = 1.0 - 0.05 * (2 * u - 1) ** 2 - 0.04 * (2 * v - 1) ** 2
+    # The pixels: a soft square in every cell of the matrix, only inside the viewing area, which a fine dark line edges.
+    pitch = L.HELP_DOT_PITCH
+    cx, cy = np.abs((xs - wx) % pitch - pitch / 2.0), np.abs((ys - wy) % pitch - pitch / 2.0)
+    cell = np.clip((pitch - 1.2) / 2.0 + 0.5 - np.maximum(cx, cy), 0, 1)
+    viewing = rounded_rect_distance(xs, ys, L.HELP_VIEWING_AREA, 6)
+    pixels = cell * np.clip(-viewing - 1.0, 0, 1)
+    rim = np.clip(1.0 - np.abs(viewing + 0.75), 0, 1)
+    # The bezel's walls shade the face below and right of them; the light catches its bottom and right edges.
+    near_lit_edge = np.minimum(wy + wh - ys, wx + ww - xs)
+    shade = 0.42 * np.exp(-(ys - wy) / 7.0) + 0.24 * np.exp(-(xs - wx) / 6.0) + 0.08 * np.exp(-near_lit_edge / 2.0)
+    light = 0.10 * np.exp(-near_lit_edge / 1.5) + 0.05 * np.clip(1.0 - (u + 0.9 * v) / 0.7, 0, 1)
+
+    brightness = lamp * (1 - 0.05 * pixels - 0.14 * rim) * (1 - np.clip(shade, 0, 0.6))
+    rgb = np.clip(np.array(colour(HELP_FACE)) * brightness[..., None] + light[..., None], 0, 1)
+    window = out[wy:wy + wh, wx:wx + ww, :3]
+    window[:] = window * (1 - face[..., None]) + rgb * face[..., None]
+    return out
 
 
 def apply(plate, work):
@@ -174,7 +239,7 @@ def apply(plate, work):
     printed = rasterise(document(w, h, meter_scale()), w, h, work, "meter")
     a = printed[..., 3:4]
     out[..., :3] = out[..., :3] * (1 - a) + printed[..., :3] * a
-    return out
+    return help_display(out)
 
 
 def cap_icon(cap, icon, pressed, work):
@@ -211,7 +276,8 @@ def needle(width, height, centre):
     face below and to the right, on a transparent canvas. Only the pointer itself is fully opaque."""
     half = L.NEEDLE_WIDTH // 2
     left = int(round(centre)) - half
-    top, bottom = 12, height - 12
+    # From just above the scale's marks, so that it never crosses their numbers.
+    top, bottom = L.METER_SCALE_TOP - 8, height - 12
     pointer = np.zeros((height, width))
     pointer[top:bottom, left:left + L.NEEDLE_WIDTH] = 1.0
     shadow = blur(shift(pointer, 5, 5), 2.2) * 0.38

@@ -171,8 +171,10 @@ def render_meter(work):
 
 def write_metadata():
     rows = [('Background', 'IMAGE', 'imageType="raster" file="background.png"', (0, 0, L.CANVAS_W, L.CANVAS_H), None)]
-    for name, _, rect, _, _ in L.KNOBS:
-        rows.append((name, 'KNOBS', 'imageType="raster" fileNamePrefix="knob_" fileNameSuffix=".png"', rect,
+    # Each knob also names the window that its value is shown in, for whoever checks the art against the program.
+    for i, (name, _, rect, _, _) in enumerate(L.KNOBS):
+        window = 'readoutWindow="%d %d %d %d"' % L.readout_window(i)
+        rows.append((name, 'KNOBS', 'imageType="raster" fileNamePrefix="knob_" fileNameSuffix=".png" ' + window, rect,
                      L.KNOB_FRAMES))
     rows.append(("Buttons Buttons", "BUTTONS",
                  'imageType="raster" fileNamePrefix="mode_" fileNameSuffix=".png"', L.MODE_GROUP, 3))

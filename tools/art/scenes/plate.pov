@@ -1,4 +1,4 @@
-// The faceplate: an anodised body under a brushed header bar, the console bezel with the help label and the meter's
+// The faceplate: an anodised body under a brushed header bar, the console bezel with the help display and the meter's
 // back-lit face, the wells that the buttons and the preset strip sit in, the collars under the knobs, and screws.
 // The legends are printed over this render afterwards; nothing here moves.
 
@@ -58,11 +58,12 @@ Studio ()
     finish { ambient 0 diffuse 0.25 specular 0.5 roughness 0.01 reflection { 0.07 } }
 }
 
-// Back-lit paper: brightest where the lamp behind it sits, falling off a little towards the edges.
-#declare Paper = texture {
+// The help display's back-lit face, brightest where the lamp behind it sits; its pixels, its shade and its glass are
+// drawn over it with the legends.
+#declare DisplayFace = texture {
     pigment {
         cylindrical
-        color_map { [0 rgb <0.80, 0.77, 0.68>] [0.6 rgb <0.93, 0.905, 0.83>] [1 rgb <0.97, 0.95, 0.88>] }
+        color_map { [0 rgb <0.74, 0.76, 0.62>] [0.6 rgb <0.82, 0.84, 0.69>] [1 rgb <0.85, 0.87, 0.72>] }
         scale 700
         rotate x * 90
         scale <1, 0.45, 1>
@@ -120,8 +121,9 @@ difference {
     #end
 }
 
-// What shows through the openings: the lit paper and the meter's face, lying a little behind the plate.
-box { P (HelpArea.x - 4, HelpArea.y + HelpArea.t + 4, 3), P (HelpArea.x + HelpArea.z + 4, HelpArea.y - 4, 2) texture { Paper } }
+// What shows through the openings: the display's and the meter's lit faces and the readouts' paper, lying a little
+// behind the plate.
+box { P (HelpArea.x - 4, HelpArea.y + HelpArea.t + 4, 3), P (HelpArea.x + HelpArea.z + 4, HelpArea.y - 4, 2) texture { DisplayFace } }
 box { P (Meter.x - 4, Meter.y + Meter.t + 4, 3), P (Meter.x + Meter.z + 4, Meter.y - 4, 2) texture { MeterFace } }
 #for (I, 0, 2)
     #declare W = ReadoutWindows[I];
