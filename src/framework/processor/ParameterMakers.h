@@ -4,23 +4,67 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <atomic>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 // Host parameters that show and parse their values the same way in every product. Each maker's last argument is the
 // value that a reset gives, if that is not the default.
 
 namespace tarvik::params
 {
-/** One of JUCE's parameter classes, with a factory default. */
+/** The type in which one of JUCE's parameter classes hands its new value to valueChanged(). */
 template <typename Parameter>
-class WithFactory final : public Parameter, public FactoryDefaultProvider
+using ChangedValue =
+    std::conditional_t<std::is_same_v<Parameter, juce::AudioParameterFloat>,
+                       float,
+                       std::conditional_t<std::is_same_v<Parameter, juce::AudioParameterBool>, bool, int>>;
+
+/** One of JUCE's parameter classes that keeps the value it has when it is given one that is not finite, as a careless
+    host may send. JUCE's own classes store NaN, which a float or a switch then reads, the session saves and the sound
+    takes up.
+
+    They keep setValue() to themselves and store a value before they tell valueChanged(), so that is where the value is
+    put back, before any listener hears of it. An infinity never gets that far in a float or a choice, which clamp it to
+    the end of their range, nor does NaN in a choice, which rounds it to the first choice; a switch stores whatever it
+    is given, and so is put back for an infinity too. Any thread.
+*/
+template <typename Parameter>
+class FiniteOnly : public Parameter
+{
+public:
+    using Parameter::Parameter;
+
+protected:
+    void valueChanged (ChangedValue<Parameter>) override
+    {
+        auto& parameter = asParameter();
+
+        if (const auto normalised = parameter.getValue(); std::isfinite (normalised))
+            lastFiniteValue.store (normalised, std::memory_order_relaxed);
+        else
+            parameter.setValue (lastFiniteValue.load (std::memory_order_relaxed));
+    }
+
+private:
+    /** JUCE's classes make their value functions private; the base class declares them public. */
+    juce::AudioProcessorParameter& asParameter() { return *this; }
+
+    /** Normalised, from 0 to 1. */
+    std::atomic<float> lastFiniteValue { asParameter().getValue() };
+};
+
+/** One of JUCE's parameter classes, with a factory default, that keeps its value when given one that is not finite. */
+template <typename Parameter>
+class WithFactory final : public FiniteOnly<Parameter>, public FactoryDefaultProvider
 {
 public:
     /** The factory default is in the parameter's own units. The other arguments are those of JUCE's class. */
     template <typename... Args>
     explicit WithFactory (float factoryValue, Args&&... args)
-        : Parameter (std::forward<Args> (args)...),
+        : FiniteOnly<Parameter> (std::forward<Args> (args)...),
           factoryDefault (juce::RangedAudioParameter::convertTo0to1 (factoryValue))
     {
     }
