@@ -1,6 +1,7 @@
 #include "host/FreshHome.h"
 #include "host/HostedPlugin.h"
 #include "host/Signals.h"
+#include "support/Threads.h"
 
 #include <gmock/gmock.h>
 
@@ -68,4 +69,31 @@ TEST (NonFiniteValues, ANanFromTheHostLeavesTheSoundAndTheSavedSessionAsTheyWere
 
     for (const auto& [id, value] : settings)
         EXPECT_EQ (restored.parameter (id).getValue(), value) << id;
+}
+
+TEST (NonFiniteValues, AfterANanTheHostReadsBackTheValueSetBefore)
+{
+    const FreshHome home;
+    HostedPlugin plugin (setup);
+    const juce::AudioBuffer<float> silence (2, blockSize);
+    applySettings (plugin);
+    plugin.render (silence, blockSize);
+
+    // The plug-in hears of it in its next block, as hosts send automation.
+    for (const auto& [id, value] : settings)
+        plugin.set (id, std::numeric_limits<float>::quiet_NaN());
+
+    plugin.render (silence, blockSize);
+
+    const auto readBack = [&]
+    {
+        return std::all_of (std::begin (settings), std::end (settings),
+                            [&] (const auto& setting)
+                            { return plugin.parameter (setting.first).getValue() == setting.second; });
+    };
+
+    EXPECT_TRUE (test::dispatchMessagesUntil (readBack));
+
+    for (const auto& [id, value] : settings)
+        EXPECT_EQ (plugin.parameter (id).getValue(), value) << id;
 }

@@ -1,6 +1,8 @@
+#include "ProcessorFixture.h"
 #include "support/Disk.h"
 #include "support/SessionBytes.h"
 #include "support/StateInstance.h"
+#include "support/Threads.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +33,28 @@ private:
     }
 
     juce::Logger* const previous;
+};
+
+/** A knob that holds NaN keeps the message thread busy for good: JUCE's slider finds NaN unequal to itself and sets it
+    again on every message. After a long while this gives it a number, without a word to its parameter, so that a knob
+    that never comes to show a number fails a test instead of hanging it.
+*/
+class KnobUnsticker final : private juce::Timer
+{
+public:
+    explicit KnobUnsticker (juce::Slider& knobToWatch) : knob (knobToWatch) { startTimer (10000); }
+    ~KnobUnsticker() override { stopTimer(); }
+
+private:
+    void timerCallback() override
+    {
+        stopTimer();
+
+        if (std::isnan (knob.getValue()))
+            knob.setValue (knob.getMinimum(), juce::dontSendNotification);
+    }
+
+    juce::Slider& knob;
 };
 
 /** Normalised, each away from its default, to which a restore falls back when the session has no finite value. */
@@ -134,5 +158,26 @@ TEST_F (Parameters, NothingThatIsNotFiniteReachesTheSoundOrTheSession)
         test::StateInstance restored (root);
         ASSERT_TRUE (test::restore (restored.state, test::save (state)));
         EXPECT_EQ (values (restored), values (*this)) << "given " << notFinite;
+    }
+}
+
+TEST (Knobs, ShowTheValueThatAParameterKeptAgainstANanOnceTheMessagesHaveRun)
+{
+    const RangeAssertionsPass rangeAssertions;
+    test::ProcessorFixture instance;
+
+    for (const auto* id : { "drive", "mix", "output" })
+    {
+        const auto value = 0.3f;
+        auto& parameter = *instance.processor.parameters.getParameter (id);
+        juce::Slider knob;
+        const juce::AudioProcessorValueTreeState::SliderAttachment attachment (instance.processor.parameters, id, knob);
+        const KnobUnsticker unsticker (knob);
+        parameter.setValueNotifyingHost (value);
+        parameter.setValueNotifyingHost (notANumber);
+
+        const auto shown = [&] { return static_cast<float> (knob.getValue()) == parameter.convertFrom0to1 (value); };
+        ASSERT_TRUE (test::dispatchMessagesUntil (shown)) << id << " shows " << knob.getValue();
+        EXPECT_EQ (knob.getTextFromValue (knob.getValue()), parameter.getText (value, 0)) << id;
     }
 }
