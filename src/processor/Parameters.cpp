@@ -15,7 +15,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
 
     auto globalGroup = std::make_unique<juce::AudioProcessorParameterGroup> ("global", "Global", "|");
     const juce::ParameterID bypassId (ParameterIds::bypass, versionHint);
-    globalGroup->addChild (std::make_unique<juce::AudioParameterBool> (bypassId, "Bypass", false));
+    globalGroup->addChild (std::make_unique<FiniteOnly<juce::AudioParameterBool>> (bypassId, "Bypass", false));
 
     return { std::move (mainGroup), std::move (globalGroup) };
 }

@@ -17,17 +17,6 @@ juce::AudioBuffer<float> voice (int channels, double sampleRate)
     const auto lead = static_cast<int> (sampleRate / 4);
     return test::toneAfterSilence (channels, lead, lead + static_cast<int> (sampleRate / 2), sampleRate);
 }
-
-float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
-{
-    auto largest = 0.0f;
-
-    for (int c = 0; c < a.getNumChannels(); ++c)
-        for (int i = 0; i < a.getNumSamples(); ++i)
-            largest = std::max (largest, std::abs (a.getSample (c, i) - b.getSample (c, i)));
-
-    return largest;
-}
 } // namespace
 
 TEST (BlockSize, TheSoundDoesNotDependOnIt)
@@ -66,7 +55,7 @@ TEST (BlockSize, TheSoundDoesNotDependOnIt)
                 }
 
                 for (size_t i = 1; i < outputs.size(); ++i)
-                    EXPECT_EQ (largestDifference (outputs[0], outputs[i]), 0.0f)
+                    EXPECT_EQ (test::largestDifference (outputs[0], outputs[i]), 0.0f)
                         << sampleRate << " Hz, " << channels << " channels, "
                         << (tier == FreshHome::NewInstances::lowLatencyTier ? "low-latency" : "standard")
                         << " tier, blocks of " << blockSizes[i][0] << (blockSizes[i].size() > 1 ? ", ..." : "");

@@ -85,34 +85,36 @@ juce::File HostedPlugin::bundle()
     return juce::File (ORV_VST3_BUNDLE);
 }
 
-int HostedPlugin::getLatency() const
+Steinberg::Vst::IComponent& HostedPlugin::component() const
 {
-    // A host asks the plug-in once it is active. JUCE's hosting asks before it activates the plug-in, and hears of the
-    // new figure only later, from a thread of the plug-in's own.
-    struct LatencyQuery final : juce::ExtensionsVisitor
+    struct ComponentQuery final : juce::ExtensionsVisitor
     {
-        void visitVST3Client (const VST3Client& client) override
-        {
-            Steinberg::Vst::IAudioProcessor* processor = nullptr;
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
 
-            if (client.getIComponentPtr()->queryInterface (Steinberg::Vst::IAudioProcessor::iid,
-                                                           reinterpret_cast<void**> (&processor))
-                == Steinberg::kResultOk)
-            {
-                latency = static_cast<int> (processor->getLatencySamples());
-                processor->release();
-            }
-        }
-
-        int latency = -1;
+        Steinberg::Vst::IComponent* component = nullptr;
     } query;
 
     plugin->getExtensions (query);
 
-    if (query.latency < 0)
+    if (query.component == nullptr)
+        throw std::runtime_error ("the plug-in has no VST3 component");
+
+    return *query.component;
+}
+
+int HostedPlugin::getLatency() const
+{
+    // A host asks the plug-in once it is active. JUCE's hosting asks before it activates the plug-in, and hears of the
+    // new figure only later, from a thread of the plug-in's own.
+    Steinberg::Vst::IAudioProcessor* processor = nullptr;
+
+    if (component().queryInterface (Steinberg::Vst::IAudioProcessor::iid, reinterpret_cast<void**> (&processor))
+        != Steinberg::kResultOk)
         throw std::runtime_error ("the plug-in has no audio processor");
 
-    return query.latency;
+    const auto latency = static_cast<int> (processor->getLatencySamples());
+    processor->release();
+    return latency;
 }
 
 juce::AudioProcessorParameter& HostedPlugin::parameter (const char* id) const

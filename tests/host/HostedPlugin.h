@@ -6,6 +6,11 @@
 #include <memory>
 #include <span>
 
+namespace Steinberg::Vst
+{
+class IComponent;
+}
+
 namespace test
 {
 /** How a host sets the plug-in up before it plays. */
@@ -59,6 +64,9 @@ public:
     }
 
     juce::AudioPluginInstance& instance() const { return *plugin; }
+
+    /** The plug-in's VST3 component, which a host asks for the interfaces that JUCE's hosting leaves out. */
+    Steinberg::Vst::IComponent& component() const;
 
     const HostSetup setup;
 

@@ -1,5 +1,6 @@
 #include "host/Signals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,6 +50,17 @@ float largestBend (const juce::AudioBuffer<float>& buffer, int channel, int from
 
     for (int i = std::max (from, 2); i < to; ++i)
         largest = std::max (largest, std::abs (x[i] - 2.0f * x[i - 1] + x[i - 2]));
+
+    return largest;
+}
+
+float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    auto largest = 0.0f;
+
+    for (int c = 0; c < a.getNumChannels(); ++c)
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            largest = std::max (largest, std::abs (a.getSample (c, i) - b.getSample (c, i)));
 
     return largest;
 }

@@ -21,6 +21,9 @@ juce::AudioBuffer<float> toneAfterSilence (int channels, int leadSamples, int le
 */
 float largestBend (const juce::AudioBuffer<float>&, int channel, int from, int to);
 
+/** The largest difference between two buffers of the same size, sample for sample. */
+float largestDifference (const juce::AudioBuffer<float>&, const juce::AudioBuffer<float>&);
+
 /** The position of the sample of largest magnitude on a channel. */
 int peakPosition (const juce::AudioBuffer<float>&, int channel);
 } // namespace test

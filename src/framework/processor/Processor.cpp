@@ -12,8 +12,27 @@ Processor::Processor (juce::String processorName,
     : juce::AudioProcessor (makeBusesProperties (spec)),
       parameters (*this, undoManager, valueTreeType, std::move (layout)),
       name (std::move (processorName)),
-      busSpec (std::move (spec))
+      busSpec (std::move (spec)),
+      finiteOnlyParameters (findFiniteOnly (getParameters())),
+      keptValueAnnouncer (keptValueAnnouncementHz,
+                          [this]
+                          {
+                              for (auto* parameter : finiteOnlyParameters)
+                                  parameter->announceIfKept();
+                          })
 {
+}
+
+std::vector<params::KeepsFiniteValue*>
+Processor::findFiniteOnly (const juce::Array<juce::AudioProcessorParameter*>& all)
+{
+    std::vector<params::KeepsFiniteValue*> found;
+
+    for (auto* parameter : all)
+        if (auto* finiteOnly = dynamic_cast<params::KeepsFiniteValue*> (parameter))
+            found.push_back (finiteOnly);
+
+    return found;
 }
 
 juce::AudioProcessor::BusesProperties Processor::makeBusesProperties (const BusSpec& spec)

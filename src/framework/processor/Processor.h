@@ -2,6 +2,8 @@
 
 #include "framework/processor/BusSpec.h"
 #include "framework/processor/BypassDelayLine.h"
+#include "framework/processor/ParameterMakers.h"
+#include "framework/services/GuardedTimer.h"
 
 #include <atomic>
 
@@ -10,7 +12,8 @@ namespace tarvik
 /** The base of a product's audio processor. It owns the host parameters, offers the buses of a BusSpec and accepts
     only its layouts, and wraps every host block before handing it to processAudio(): denormals off, stalls of the host
     noted, the bypass parameter copied into the product's flags word, and blocks longer than the prepared size cut into
-    pieces of that size. A bypass by the host is answered with the input delayed by the reported latency.
+    pieces of that size. A bypass by the host is answered with the input delayed by the reported latency. A parameter
+    that has kept its value against one that is not finite is announced again, a moment later, on the message thread.
 
     The block functions run on the audio thread, prepareToPlay() where the host prepares, setNonRealtime() wherever the
     host calls it.
@@ -37,7 +40,8 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    /** The one program, which the VST3 lists for hosts; a host's check of the programs fails on one without a name. */
+    const juce::String getProgramName (int) override { return "Default Preset"; }
     void changeProgramName (int, const juce::String&) override {}
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
@@ -90,6 +94,15 @@ private:
     /** When the previous block's audio ran out, in the high-resolution clock's milliseconds; noBlockYet before it. */
     std::atomic<double> previousBlockEndMs { noBlockYet };
     static constexpr double noBlockYet = -1.0e18;
+
+    static std::vector<params::KeepsFiniteValue*> findFiniteOnly (const juce::Array<juce::AudioProcessorParameter*>&);
+
+    /** The parameters that keep their values against ones that are not finite. */
+    const std::vector<params::KeepsFiniteValue*> finiteOnlyParameters;
+
+    /** Stopped before the parameters go. */
+    GuardedTimer keptValueAnnouncer;
+    static constexpr int keptValueAnnouncementHz = 10;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Processor)
 };
