@@ -1,11 +1,7 @@
-// The one file that talks to the X server, so that its headers' macros reach nothing else.
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 
 #include "platform/WindowsKeys.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
-
-#include <dlfcn.h>
+#include "platform/X11Library.h"
 
 #include <array>
 
@@ -14,27 +10,13 @@ namespace platform
 namespace
 {
 using QueryKeymap = int (*) (::Display*, char[32]);
-
-/** The graphics library opens libX11 itself, at run time, so that a host without a window system can still load the
-    module. The same copy is used here: linking the library would make it a requirement of loading.
-*/
-QueryKeymap findQueryKeymap()
-{
-    for (const auto* name : { "libX11.so.6", "libX11.so" })
-        if (auto* library = dlopen (name, RTLD_LAZY | RTLD_NOLOAD))
-            return reinterpret_cast<QueryKeymap> (dlsym (library, "XQueryKeymap"));
-
-    return nullptr;
-}
 } // namespace
 
 bool isWindowsKeyDown()
 {
-    // The graphics library's own connection: it exists once the first window or display query has made it. Without
-    // one there is no keyboard to ask.
-    auto* const windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
-    auto* const display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
-    static const auto queryKeymap = findQueryKeymap();
+    // Without a connection there is no keyboard to ask.
+    auto* const display = graphicsDisplay();
+    static const auto queryKeymap = reinterpret_cast<QueryKeymap> (findX11Function ("XQueryKeymap"));
 
     if (display == nullptr || queryKeymap == nullptr)
         return false;

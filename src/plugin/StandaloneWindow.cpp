@@ -1,8 +1,14 @@
 #include "plugin/StandaloneWindow.h"
 
+#include <cmath>
+#include <utility>
+
 namespace
 {
 constexpr auto xKey = "windowX", yKey = "windowY";
+
+/** Window managers round the proportion each their own way: a height this close to the editor's is taken as it is. */
+constexpr int roundingPixels = 1;
 } // namespace
 
 StandaloneWindow::StandaloneWindow (juce::AudioProcessor& processorToShow,
@@ -19,9 +25,13 @@ StandaloneWindow::StandaloneWindow (juce::AudioProcessor& processorToShow,
     {
         setContentNonOwned (editor.get(), true);
         setResizable (editor->isResizable(), false);
-        setConstrainer (&constrainer);
+
+        // The window's own limits would reach the window manager in place of the editor's.
+        setConstrainer (nullptr);
     }
 
+    // The window manager is to know the limits before it first places the window.
+    hintSizes();
     setTopLeftPosition (restoredPosition (settings));
     addToDesktop();
     setVisible (true);
@@ -29,7 +39,6 @@ StandaloneWindow::StandaloneWindow (juce::AudioProcessor& processorToShow,
 
 StandaloneWindow::~StandaloneWindow()
 {
-    setConstrainer (nullptr);
     clearContentComponent();
 
     if (editor != nullptr)
@@ -80,46 +89,128 @@ juce::Point<int> StandaloneWindow::restoredPosition (const juce::PropertySet& se
     return {};
 }
 
-juce::BorderSize<int> StandaloneWindow::frameAroundEditor()
+void StandaloneWindow::moved()
 {
-    auto border = getContentComponentBorder();
+    DocumentWindow::moved();
 
-    if (const auto* peer = getPeer())
-        if (const auto frame = peer->getFrameSizeIfPresent())
-            border = frame->addedTo (border);
+    // A move that comes with a new size is left to resized(), which follows and tells by it which edges were dragged.
+    if (lastBounds.withPosition (getPosition()) == getBounds())
+        lastBounds = getBounds();
 
-    return border;
+    // The window may have gone to another screen, or the window manager's frame may have come.
+    hintSizes();
 }
 
-void StandaloneWindow::EditorConstrainer::checkBounds (juce::Rectangle<int>& bounds,
-                                                       const juce::Rectangle<int>& previousBounds,
-                                                       const juce::Rectangle<int>& limits,
-                                                       bool isStretchingTop,
-                                                       bool isStretchingLeft,
-                                                       bool isStretchingBottom,
-                                                       bool isStretchingRight)
+void StandaloneWindow::resized()
 {
-    auto* const editorConstrainer = window.editor != nullptr ? window.editor->getConstrainer() : nullptr;
-
-    if (editorConstrainer == nullptr)
     {
-        ComponentBoundsConstrainer::checkBounds (bounds, previousBounds, limits, isStretchingTop, isStretchingLeft,
-                                                 isStretchingBottom, isStretchingRight);
+        const juce::ScopedValueSetter<bool> fitting (fittingEditor, true);
+        DocumentWindow::resized();
+        fitEditor();
+    }
+
+    hintSizes();
+}
+
+void StandaloneWindow::childBoundsChanged (juce::Component* child)
+{
+    // The editor's own resize corner resizes the window; the sizes that the window gives the editor do not.
+    if (! fittingEditor)
+        DocumentWindow::childBoundsChanged (child);
+}
+
+void StandaloneWindow::handleAsyncUpdate()
+{
+    if (auto* const peer = getPeer(); peer != nullptr && ! wantedSize.isEmpty())
+        platform::requestWindowSize (*peer, wantedSize.getWidth(), wantedSize.getHeight());
+}
+
+juce::ComponentBoundsConstrainer* StandaloneWindow::editorRules() const
+{
+    // Until the editor is the window's content, the window takes its size from the editor and not the other way.
+    const auto isContent = editor != nullptr && getContentComponent() == editor.get();
+    return isContent && editor->isResizable() ? editor->getConstrainer() : nullptr;
+}
+
+juce::Rectangle<int> StandaloneWindow::editorArea()
+{
+    return getContentComponentBorder().subtractedFrom (getLocalBounds());
+}
+
+juce::Rectangle<int> StandaloneWindow::largestEditorWithin (juce::Rectangle<int> area) const
+{
+    auto& rules = *editorRules();
+    const auto ratio = rules.getFixedAspectRatio();
+    auto size = area;
+
+    // The widest size whose height fits as well; the editor's rules then give it its height.
+    if (ratio > 0.0)
+        size.setWidth (std::min (area.getWidth(), (int) std::floor (area.getHeight() * ratio)));
+
+    rules.checkBounds (size, size, {}, false, false, false, false);
+    return area.withSize (size.getWidth(), size.getHeight());
+}
+
+void StandaloneWindow::fitEditor()
+{
+    const auto previous = std::exchange (lastBounds, getBounds());
+    auto* const rules = editorRules();
+
+    if (rules == nullptr)
+        return;
+
+    const auto area = editorArea();
+    const auto now = getBounds();
+
+    // A size on the editor's rules is kept, give or take the window manager's rounding.
+    auto kept = area;
+    rules->checkBounds (kept, area, {}, false, false, false, false);
+
+    if (kept.getWidth() == area.getWidth() && std::abs (kept.getHeight() - area.getHeight()) <= roundingPixels)
+    {
+        cancelPendingUpdate();
+        wantedSize = {};
+        editor->setBounds (area.withSize (kept.getWidth(), kept.getHeight()));
         return;
     }
 
-    const auto border = window.frameAroundEditor();
-    const auto requested = bounds;
-    border.subtractFrom (bounds);
-    editorConstrainer->checkBounds (bounds, border.subtractedFrom (previousBounds), limits, isStretchingTop,
-                                    isStretchingLeft, isStretchingBottom, isStretchingRight);
-    border.addTo (bounds);
-    bounds.setPosition (requested.getPosition());
+    // The window manager took no notice of the limits. The size is made one on the rules as the editor's resize corner
+    // would make it, dragged by the edges that moved; the window asks the manager for it, and shows the editor whole,
+    // in its middle, until it has it.
+    auto wanted = area;
+    rules->checkBounds (wanted, area, {}, now.getY() != previous.getY(), now.getX() != previous.getX(),
+                        now.getBottom() != previous.getBottom(), now.getRight() != previous.getRight());
+    wantedSize = getContentComponentBorder().addedTo (area.withSize (wanted.getWidth(), wanted.getHeight()));
+    editor->setBounds (largestEditorWithin (area).withCentre (area.getCentre()));
+    triggerAsyncUpdate();
+}
 
-    // The edge that was not dragged stays where it was.
-    if (isStretchingTop && ! isStretchingBottom)
-        bounds.setY (previousBounds.getBottom() - bounds.getHeight());
+void StandaloneWindow::hintSizes()
+{
+    auto* const rules = editorRules();
 
-    if (isStretchingLeft && ! isStretchingRight)
-        bounds.setX (previousBounds.getRight() - bounds.getWidth());
+    if (rules == nullptr)
+        return;
+
+    const auto border = getContentComponentBorder();
+    const auto smallest = juce::Rectangle<int> (rules->getMinimumWidth(), rules->getMinimumHeight());
+    auto largest = juce::Rectangle<int> (rules->getMaximumWidth(), rules->getMaximumHeight());
+
+    // Maximised, the window takes the largest size on the editor's rules that fits the screen, frame and all.
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()))
+    {
+        auto screen = border.subtractedFrom (display->userArea);
+
+        if (const auto* peer = getPeer())
+            if (const auto frame = peer->getFrameSizeIfPresent())
+                screen = frame->subtractedFrom (screen);
+
+        largest = largestEditorWithin (screen);
+    }
+
+    sizeHints.setLimits ({ smallest.getWidth() + border.getLeftAndRight(),
+                           smallest.getHeight() + border.getTopAndBottom(),
+                           std::max (largest.getWidth(), smallest.getWidth()) + border.getLeftAndRight(),
+                           std::max (largest.getHeight(), smallest.getHeight()) + border.getTopAndBottom(),
+                           rules->getFixedAspectRatio() });
 }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "platform/WindowSizeHints.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <functional>
 #include <memory>
 
-/** The standalone application's one window. It holds nothing but the instance's editor, and takes the editor's size
-    limits as its own, so that dragging its frame resizes the editor as a host's window would. It reopens where it was
-    last left, on whatever screen still shows it. Message thread only.
+/** The standalone application's one window. It holds nothing but the instance's editor, and keeps to the editor's own
+    size rules, those of the editor's resize corner: it tells the window manager the editor's limits and proportion,
+    and when the manager gives it another size all the same, it asks for the nearest size on those rules and shows the
+    editor whole meanwhile. So the editor always fills the window, whether the frame is dragged, the manager resizes
+    the window or it is maximised. It reopens where it was last left, on whatever screen still shows it. Message
+    thread only.
 */
-class StandaloneWindow final : public juce::DocumentWindow
+class StandaloneWindow final : public juce::DocumentWindow, private juce::AsyncUpdater
 {
 public:
     /** Opens the processor's editor in a new window, placed as the settings say. The close button calls onClose. */
@@ -20,33 +25,33 @@ public:
     void storePosition (juce::PropertySet& settings) const;
 
     void closeButtonPressed() override;
+    void moved() override;
+    void resized() override;
+    void childBoundsChanged (juce::Component*) override;
 
 private:
-    /** The editor's own constrainer, asked about the window's content area inside the frame. */
-    class EditorConstrainer final : public juce::ComponentBoundsConstrainer
-    {
-    public:
-        explicit EditorConstrainer (StandaloneWindow& owner) : window (owner) {}
+    /** Asks the window manager for the size that the editor's rules gave the window. */
+    void handleAsyncUpdate() override;
 
-        void checkBounds (juce::Rectangle<int>& bounds,
-                          const juce::Rectangle<int>& previousBounds,
-                          const juce::Rectangle<int>& limits,
-                          bool isStretchingTop,
-                          bool isStretchingLeft,
-                          bool isStretchingBottom,
-                          bool isStretchingRight) override;
-
-    private:
-        StandaloneWindow& window;
-    };
-
-    juce::BorderSize<int> frameAroundEditor();
+    juce::ComponentBoundsConstrainer* editorRules() const;
+    juce::Rectangle<int> editorArea();
+    juce::Rectangle<int> largestEditorWithin (juce::Rectangle<int> area) const;
+    void fitEditor();
+    void hintSizes();
     juce::Point<int> restoredPosition (const juce::PropertySet&) const;
 
     juce::AudioProcessor& processor;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
-    EditorConstrainer constrainer { *this };
     std::function<void()> onClose;
+    platform::WindowSizeHints sizeHints { *this };
+
+    /** Where the window was before its latest change of size, to tell which of its edges were moved. */
+    juce::Rectangle<int> lastBounds;
+
+    /** The size to ask the window manager for, the editor's own, with the window's border. */
+    juce::Rectangle<int> wantedSize;
+
+    bool fittingEditor = false;
 
     JUCE_DECLARE_NON_COPYABLE (StandaloneWindow)
 };

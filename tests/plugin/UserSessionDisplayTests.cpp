@@ -2,31 +2,17 @@
 // key events: knobs, modes, undo, the snapshots, presets and the window's size.
 // Then the application starts again from what it saved, and everything must be as the user left it.
 
-#include "editor/OrvEditor.h"
+#include "StandaloneOnDisplay.h"
+
 #include "framework/services/DevCommands.h"
 #include "platform/Launcher.h"
-#include "plugin/StandaloneRun.h"
-#include "processor/OrvProcessor.h"
-#include "support/Disk.h"
-#include "support/ScopedVariable.h"
-#include "support/Threads.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace
 {
 using Point = juce::Point<int>;
+using test::xdotool;
 
 constexpr juce::uint32 settleMs = 400;
-
-/** Runs xdotool. Its events are queued by the window system; the program sees them when it next takes messages. */
-void xdotool (const juce::String& arguments)
-{
-    const auto command = "xdotool " + arguments;
-    ASSERT_EQ (std::system (command.toRawUTF8()), 0) << command;
-}
 
 juce::String position (Point p)
 {
@@ -99,7 +85,7 @@ Point centreOf (const juce::Component& c)
     return c.getScreenBounds().getCentre();
 }
 
-class UserSession : public testing::Test
+class UserSession : public test::StandaloneOnDisplay
 {
 protected:
     UserSession()
@@ -117,32 +103,6 @@ protected:
         run.reset();
         platform::setLauncher (previousLauncher);
     }
-
-    /** Starts the application and waits until its editor shows, with the keyboard focus in its window. */
-    OrvEditor* start()
-    {
-        closeRequested = false;
-        run = std::make_unique<StandaloneRun> (settingsFile, [this] { closeRequested = true; });
-        auto* const editor = dynamic_cast<OrvEditor*> (run->window.getContentComponent());
-
-        if (editor == nullptr)
-            return nullptr;
-
-        if (! test::dispatchMessagesUntil ([&] { return editor->isShowing(); }))
-            ADD_FAILURE() << "the editor never showed";
-
-        xdotool ("windowactivate --sync " + windowId());
-        test::dispatchPendingMessages();
-        return editor;
-    }
-
-    juce::String windowId() const
-    {
-        return juce::String (static_cast<juce::uint64> (
-            reinterpret_cast<juce::pointer_sized_uint> (run->window.getPeer()->getNativeHandle())));
-    }
-
-    OrvProcessor& processor() { return dynamic_cast<OrvProcessor&> (run->session.getProcessor()); }
 
     float parameter (const char* id) { return processor().parameters.getParameter (id)->getValue(); }
 
@@ -212,13 +172,8 @@ protected:
         return facts;
     }
 
-    test::TemporaryFolder home;
-    const juce::File settingsFile = home / ".config/Tarvik/Orumel Rivod/standalone.xml";
-    const test::ScopedVariable homeFolder { "HOME", home.root.getFullPathName() };
     platform::Launcher previousLauncher;
     std::vector<platform::LaunchRequest> launched;
-    std::unique_ptr<StandaloneRun> run;
-    bool closeRequested = false;
 };
 } // namespace
 
