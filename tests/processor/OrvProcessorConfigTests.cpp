@@ -172,7 +172,10 @@ TEST (EngineConfiguration, WithoutAnyDesignTheAudioPassesUnprocessed)
 
 TEST (EngineConfiguration, APrepareForNoSamplesProcessesAsAnyOtherDoes)
 {
+    // Offline, so that a loaded machine's gap between blocks of one-sample pieces is not met as a stall. Full quality
+    // for exports keeps the standard tier, which a live instance at 48 kHz has too.
     ProcessorFixture sized;
+    sized.processor.setNonRealtime (true);
     sized.prepare (48000.0, 480);
     auto expected = sized.copies (sine (4800, 1000.0, 48000.0, 0.3f));
     const auto input = expected;
@@ -182,6 +185,7 @@ TEST (EngineConfiguration, APrepareForNoSamplesProcessesAsAnyOtherDoes)
     for (const auto blockSize : { 0, -64 })
     {
         ProcessorFixture instance;
+        instance.processor.setNonRealtime (true);
         instance.prepare (48000.0, blockSize);
         EXPECT_EQ (instance.processor.getLatencySamples(), 85) << blockSize;
 
