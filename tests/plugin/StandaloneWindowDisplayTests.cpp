@@ -78,14 +78,24 @@ protected:
         system's events only when they wake it, and a loop that never sleeps lets other calls to the window system
         take them in unseen, so that the window would miss the sizes that the manager gives it.
     */
-    bool settles (const std::function<bool (juce::Rectangle<int>)>& isDone)
+    bool settles (const std::function<bool (juce::Rectangle<int>)>& isDone, const std::function<void()>& ask = {})
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes (1);
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::minutes (1);
+        auto nextAsk = Clock::now();
 
         while (! (isDone (run->window.getBounds()) && onPanelRatio (run->window.getBounds())))
         {
-            if (std::chrono::steady_clock::now() > deadline)
+            if (Clock::now() > deadline)
                 return false;
+
+            // On a loaded machine the manager can drop a request that reaches it while it is still busy with the new
+            // window; a size request may be made again, as it asks for the same whatever has happened since.
+            if (ask && Clock::now() >= nextAsk)
+            {
+                ask();
+                nextAsk = Clock::now() + std::chrono::seconds (10);
+            }
 
             test::runMessageLoopFor (std::chrono::milliseconds (20));
         }
@@ -142,9 +152,12 @@ TEST_F (StandaloneWindowShape, KeepsThePanelsShapeAtEverySizeTheWindowSystemAsks
     {
         const auto asked = juce::String (request.x) + " x " + juce::String (request.y);
         const auto before = run->window.getBounds();
-        xdotool ("windowsize " + windowId() + " " + juce::String (request.x) + " " + juce::String (request.y));
-        ASSERT_TRUE (settles ([&] (auto geometry) { return geometry.withZeroOrigin() != before.withZeroOrigin(); }))
-            << asked << " left " << geometryOf (windowId()).toString();
+        const auto ask = [&]
+        { xdotool ("windowsize " + windowId() + " " + juce::String (request.x) + " " + juce::String (request.y)); };
+        ASSERT_TRUE (
+            settles ([&] (auto geometry) { return geometry.withZeroOrigin() != before.withZeroOrigin(); }, ask))
+            << asked << " left " << geometryOf (windowId()).toString() << ", the window at "
+            << run->window.getBounds().toString();
         expectPanelFillsTheWindow (*editor, "asked for " + asked);
     }
 
