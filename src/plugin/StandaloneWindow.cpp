@@ -119,6 +119,19 @@ void StandaloneWindow::childBoundsChanged (juce::Component* child)
         DocumentWindow::childBoundsChanged (child);
 }
 
+int StandaloneWindow::getDesktopWindowStyleFlags() const
+{
+    auto styleFlags = DocumentWindow::getDesktopWindowStyleFlags();
+
+    // The window manager's frame resizes and maximises the window, and the manager offers neither for a window that is
+    // not marked resizable. From version 8 on, the graphics library marks it so only on the systems where it resizes
+    // a window without a frame itself, which leaves out X11.
+    if (isResizable() && (styleFlags & juce::ComponentPeer::windowHasTitleBar) != 0)
+        styleFlags |= juce::ComponentPeer::windowIsResizable;
+
+    return styleFlags;
+}
+
 void StandaloneWindow::handleAsyncUpdate()
 {
     if (auto* const peer = getPeer(); peer != nullptr && ! wantedSize.isEmpty())

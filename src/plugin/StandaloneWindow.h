@@ -28,6 +28,7 @@ public:
     void moved() override;
     void resized() override;
     void childBoundsChanged (juce::Component*) override;
+    int getDesktopWindowStyleFlags() const override;
 
 private:
     /** Asks the window manager for the size that the editor's rules gave the window. */
