@@ -34,8 +34,8 @@ PresetManager::PresetManager (State& stateToUse, PresetSpec specToUse)
 {
     deleteAbandonedTemporaryFiles (spec.dataDirectory());
     deleteAbandonedTemporaryFiles (spec.userPresetFolder(), PresetSpec::maxFolderDepth);
-    migrateLegacyPresetFolder (spec);
-    normaliseFileNames (spec);
+    migrateLegacyPresetFolder (spec, library);
+    normaliseFileNames (spec, library);
     connectToState();
 }
 

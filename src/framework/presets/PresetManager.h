@@ -151,7 +151,6 @@ private:
 
     // PresetManagerLibrary.cpp
     juce::Result editLibrary (const std::function<void (juce::ValueTree&)>&);
-    static void renameInLibrary (juce::ValueTree&, const PresetId& from, const PresetId& to, juce::UndoManager&);
 
     // PresetManagerSession.cpp
     void connectToState();

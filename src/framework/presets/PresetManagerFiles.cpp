@@ -3,6 +3,7 @@
 
 #include "framework/presets/PresetManager.h"
 #include "framework/presets/PresetNames.h"
+#include "framework/presets/UserPresetMove.h"
 #include "framework/services/Files.h"
 
 namespace tarvik
@@ -108,29 +109,8 @@ juce::Result PresetManager::renameCurrent (const juce::String& newName)
     if (isNameTaken (newFile))
         return juce::Result::fail ("A preset named \"" + displayNameOf (newId) + "\" already exists");
 
-    // Under the library's lock, so that no other instance can change the library between the move and this one's
-    // change to it.
-    auto moved = false;
-    juce::UndoManager libraryChange;
-    const auto written = library.edit (
-        [&] (juce::ValueTree& tree)
-        {
-            moved = moveToFreeName (oldFile, newFile);
-
-            if (moved)
-                renameInLibrary (tree, oldId, newId, libraryChange);
-        });
-
-    if (! moved)
-        return accessFailure ("rename " + oldFile.getFileName());
-
-    // A rename that the library cannot follow is undone, or the next instance would look for its default in vain.
-    if (written.failed())
-    {
-        moveToFreeName (newFile, oldFile);
-        libraryChange.undo();
-        return written;
-    }
+    if (const auto moved = moveUserPreset (library, spec, oldFile, newFile); moved.failed())
+        return moved;
 
     for (auto& record : currentPresets)
     {

@@ -1,12 +1,11 @@
 #include "framework/presets/PresetManager.h"
+#include "framework/presets/UserPresetMove.h"
 
 namespace tarvik
 {
 namespace
 {
-constexpr auto defaultProperty = "default";
-constexpr auto favouriteType = "FAV";
-constexpr auto idProperty = "id";
+using namespace libraryFile;
 
 juce::ValueTree findFavourite (const juce::ValueTree& library, const PresetId& id)
 {
@@ -58,21 +57,6 @@ juce::Result PresetManager::setAsDefault()
 
     return editLibrary ([&] (juce::ValueTree& tree)
                         { tree.setProperty (defaultProperty, current.id.toString(), nullptr); });
-}
-
-// The favourite takes the new name unless the new name is already a favourite, left over from a preset of that name.
-void PresetManager::renameInLibrary (juce::ValueTree& tree,
-                                     const PresetId& from,
-                                     const PresetId& to,
-                                     juce::UndoManager& undoManager)
-{
-    if (PresetId::fromString (tree[defaultProperty]) == from)
-        tree.setProperty (defaultProperty, to.toString(), &undoManager);
-
-    if (auto favourite = findFavourite (tree, from); favourite.isValid() && findFavourite (tree, to).isValid())
-        tree.removeChild (favourite, &undoManager);
-    else if (favourite.isValid())
-        favourite.setProperty (idProperty, to.toString(), &undoManager);
 }
 
 juce::Result PresetManager::editLibrary (const std::function<void (juce::ValueTree&)>& change)

@@ -22,6 +22,8 @@ protected:
     std::string userFile (const juce::String& path) const { return contentOf (dataFile ("User Presets/" + path)); }
 
     tarvik::PresetCatalog catalog { presets.spec };
+    tarvik::SharedXmlFile library { dataFile ("library.xml"), juce::ValueTree ("TARVIK_LIBRARY"),
+                                    tarvik::SharedXmlFile::Fallback::clearTree };
     std::vector<std::string> warnings;
 };
 } // namespace
@@ -78,7 +80,7 @@ TEST_F (UserFolder, AMergeKeepsEveryVersionAndGivesTheNewestTheName)
     putDated ("User Presets/tie.x", "user", 2021);
     putDated ("Presets/only.x", "only", 2020);
 
-    tarvik::migrateLegacyPresetFolder (presets.spec);
+    tarvik::migrateLegacyPresetFolder (presets.spec, library);
 
     for (const auto& [path, content] : { std::pair { "same.x", "same" },
                                          { "only.x", "only" },
@@ -98,7 +100,7 @@ TEST_F (UserFolder, WhatMeetsAnEntryOfTheOtherKindStaysBehind)
     for (const auto* path : { "Presets/a", "User Presets/a/inside", "Presets/b/inside", "User Presets/b" })
         putFile (dataFile (path), "x");
 
-    tarvik::migrateLegacyPresetFolder (presets.spec);
+    tarvik::migrateLegacyPresetFolder (presets.spec, library);
 
     EXPECT_THAT (filesBelow (dataFile ("Presets")), ElementsAre ("a", "b/inside"));
     EXPECT_THAT (userFiles(), ElementsAre ("a/inside", "b"));
@@ -116,7 +118,7 @@ TEST_F (UserFolder, NoLinkBetweenTheTwoFoldersGetsAPresetDeleted)
             dataFile (link + linked).getParentDirectory().createDirectory();
             ASSERT_TRUE (dataFile (real + linked).createSymbolicLink (dataFile (link + linked), false));
 
-            tarvik::migrateLegacyPresetFolder (presets.spec);
+            tarvik::migrateLegacyPresetFolder (presets.spec, library);
             EXPECT_EQ (userFile ("Sub/a"), "precious") << link << linked << " is a link";
         }
     }
@@ -127,10 +129,50 @@ TEST_F (UserFolder, PresetsAndFoldersGetEncodedNamesWhereThoseAreFree)
     for (const auto* path : { "Why?/a:b.ORVPRESET", "c:.orvpreset", "c\ua789.orvpreset", "d:.txt", ".e:.orvpreset" })
         putFile (dataFile ("User Presets/" + juce::String::fromUTF8 (path)), "");
 
-    tarvik::normaliseFileNames (presets.spec);
+    tarvik::normaliseFileNames (presets.spec, library);
 
     EXPECT_THAT (userFiles(), ElementsAre (".e:.orvpreset", "Why\uff1f/a\ua789b.ORVPRESET", "c:.orvpreset",
                                            "c\ua789.orvpreset", "d:.txt"));
+}
+
+TEST_F (UserFolder, ARenameAtStartTakesTheDefaultAndTheFavouritesAlongOnceTheLibraryCanFollow)
+{
+    putDated ("Presets/tie.orvpreset", presetWithDrive ("0.25"), 2022);
+    putDated ("User Presets/tie.orvpreset", presetWithDrive ("0.5"), 2021);
+
+    for (const auto* path : { "Why?/a:b", "Why?/plain", "c:", "Keep" })
+        putFile (presetFile (path), presetWithDrive ("0.75"));
+
+    // "Why?" names a preset that is not there: a folder of that name is another thing.
+    putFile (dataFile ("library.xml"), R"(<TARVIK_LIBRARY default="user:Why?/a:b">
+                                              <FAV id="user:Why?/plain"/><FAV id="user:c:"/><FAV id="user:tie"/>
+                                              <FAV id="user:Keep"/><FAV id="user:Why?"/></TARVIK_LIBRARY>)");
+    const auto libraryBefore = contentOf (dataFile ("library.xml"));
+    const auto files = userFiles();
+
+    {
+        const FullDisk fullDisk;
+        const StateInstance unfollowed (root);
+    }
+
+    EXPECT_EQ (userFiles(), files) << "a rename that the library cannot follow waits";
+    EXPECT_THAT (filesBelow (dataFile ("Presets")), ElementsAre ("tie.orvpreset"));
+    EXPECT_EQ (contentOf (dataFile ("library.xml")), libraryBefore);
+
+    StateInstance later (root);
+    EXPECT_THAT (userFiles(),
+                 ElementsAre ("Keep.orvpreset", "Why\uff1f/a\ua789b.orvpreset", "Why\uff1f/plain.orvpreset",
+                              "c\ua789.orvpreset", "tie (older).orvpreset", "tie.orvpreset"));
+    EXPECT_EQ (later.presets.defaultPresetId(), userPreset (juce::String::fromUTF8 ("Why\uff1f/a\ua789b")));
+    EXPECT_THAT (later.presets.favourites(),
+                 ElementsAre (userPreset (juce::String::fromUTF8 ("Why\uff1f/plain")),
+                              userPreset (juce::String::fromUTF8 ("c\ua789")), userPreset ("tie (older)"),
+                              userPreset ("Keep"), userPreset ("Why?")));
+
+    EXPECT_TRUE (later.presets.loadDefaultPreset());
+    EXPECT_EQ (later.get ("drive"), 0.75f);
+    EXPECT_EQ (later.presets.loadPresetById (userPreset ("tie (older)")), tarvik::PresetStatus::ok);
+    EXPECT_EQ (later.get ("drive"), 0.5f) << "the favourite is the user's own version";
 }
 
 TEST_F (UserFolder, AStartDeletesWhatKilledWritersLeftAndNothingElse)
