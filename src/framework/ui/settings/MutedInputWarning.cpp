@@ -2,7 +2,9 @@
 
 #include "framework/ui/settings/AudioSettings.h"
 #include "framework/ui/settings/InputMuteState.h"
+#include "framework/ui/theme/FocusRing.h"
 #include "framework/ui/theme/Fonts.h"
+#include "framework/ui/widgets/FocusVisibility.h"
 
 namespace tarvik
 {
@@ -14,6 +16,7 @@ constexpr int insetY = 4;
 constexpr float cornerFactor = 0.28f;
 constexpr float fontFactor = 0.5f;
 constexpr float maxFontHeight = 15.0f;
+constexpr float focusRingMinThickness = 2.0f;
 
 const juce::Colour badgeFill { 0xdd141414 };
 const juce::Colour badgeText { 0xffe8c15a };
@@ -106,6 +109,17 @@ bool MutedInputWarning::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
+void MutedInputWarning::focusGained (FocusChangeType cause)
+{
+    noteFocusCause (*this, cause);
+    repaint();
+}
+
+void MutedInputWarning::focusLost (FocusChangeType)
+{
+    repaint();
+}
+
 void MutedInputWarning::paint (juce::Graphics& g)
 {
     if (text.isEmpty())
@@ -120,6 +134,9 @@ void MutedInputWarning::paint (juce::Graphics& g)
     g.setColour (badgeText);
     g.setFont (makeFont (nullptr, juce::jmin (fontFactor * badge.getHeight(), maxFontHeight)));
     g.drawText (text, badge, juce::Justification::centred, true);
+
+    // Around the badge, in the gap that its insets leave.
+    drawFocusRing (g, *this, badgeText, focusRingMinThickness);
 }
 
 std::unique_ptr<juce::AccessibilityHandler> MutedInputWarning::createAccessibilityHandler()

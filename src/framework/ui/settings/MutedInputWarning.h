@@ -7,7 +7,8 @@ namespace tarvik
 /** A small badge on the editor of a standalone application that says when the audio input is muted or there is none,
     and opens the audio device page over its parent when clicked, or when Return or Space is pressed on it. It shows
     a mute at once and a change of device within half a second; with nothing to say, or inside a plug-in host, it
-    stays hidden. Its owner gives it its bounds and its accessibility title. Message thread only.
+    stays hidden. Since it acts, it is a Tab stop, and draws the focus ring when Tab brought the focus. Its owner gives
+    it its bounds and its accessibility title. Message thread only.
 */
 class MutedInputWarning : public juce::Component, private juce::Value::Listener, private juce::Timer
 {
@@ -21,6 +22,8 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     bool keyPressed (const juce::KeyPress&) override;
+    void focusGained (FocusChangeType) override;
+    void focusLost (FocusChangeType) override;
 
 private:
     void valueChanged (juce::Value&) override;

@@ -147,6 +147,44 @@ TEST_F (MutedInputWarningTest, OpensTheDevicePageOverItsParentByMouseOrByKeyboar
     EXPECT_EQ (test::overlaysOf (*host).size(), 1u);
 }
 
+TEST_F (MutedInputWarningTest, IsATabStopThatDrawsTheFocusRingAroundTheBadgeWhileTabHasPutTheFocusThere)
+{
+    context.inputMuted = true;
+    auto& w = addWarning();
+    juce::TextButton above;
+    above.setBounds (400, 0, 40, 4);
+    host->addAndMakeVisible (above);
+
+    // The ring lies along the edge, 2 pixels thick, in the gap between the edge and the badge.
+    const auto at = [&w] (int x, int y) { return w.createComponentSnapshot (w.getLocalBounds()).getPixelAt (x, y); };
+    const juce::Colour gold (0xffe8c15a);
+
+    above.grabKeyboardFocus();
+    ASSERT_TRUE (press (juce::KeyPress (juce::KeyPress::tabKey)));
+    ASSERT_TRUE (w.hasKeyboardFocus (false));
+
+    for (const auto& [x, y] : { std::pair { 160, 0 }, { 160, 33 }, { 0, 17 }, { 319, 17 } })
+        EXPECT_TRUE (test::near (at (x, y), gold)) << x << ", " << y;
+
+    EXPECT_EQ (at (160, 3).getAlpha(), 0) << "a gap between ring and badge";
+    EXPECT_TRUE (test::near (at (12, 17), juce::Colour (0xdd141414))) << "the badge as it was";
+
+    ASSERT_TRUE (press (juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0)));
+    ASSERT_TRUE (above.hasKeyboardFocus (false));
+    EXPECT_EQ (at (160, 0).getAlpha(), 0) << "no ring without the focus";
+
+    // A click opens the device page; focus that comes back by code after it shows no ring.
+    click (w);
+    ASSERT_EQ (test::overlaysOf (*host).size(), 1u);
+
+    for (auto* overlay : test::overlaysOf (*host))
+        delete overlay;
+
+    w.grabKeyboardFocus();
+    ASSERT_TRUE (w.hasKeyboardFocus (false));
+    EXPECT_EQ (at (160, 0).getAlpha(), 0);
+}
+
 TEST_F (MutedInputWarningTest, IsPaintedAsABadgeOnlyWhenItHasSomethingToSay)
 {
     context.inputMuted = true;
