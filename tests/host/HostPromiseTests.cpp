@@ -32,23 +32,6 @@ const juce::AudioBuffer<float>& voice()
     return signal;
 }
 
-/** The render of a host that keeps its promise: a fresh instance, prepared for the block size that it plays. */
-juce::AudioBuffer<float> promisedRender (int blockSize)
-{
-    static std::map<int, juce::AudioBuffer<float>> renders;
-
-    if (! renders.contains (blockSize))
-    {
-        const FreshHome home;
-        BareVst3Host host;
-        EXPECT_EQ (host.setUp (hostRate, blockSize), kResultOk);
-        host.start();
-        renders.emplace (blockSize, host.render (voice(), blockSize));
-    }
-
-    return renders.at (blockSize);
-}
-
 bool allFinite (const juce::AudioBuffer<float>& buffer)
 {
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
@@ -80,7 +63,32 @@ IPtr<Interface> ask (FUnknown& object)
 }
 } // namespace
 
-TEST (HostPromise, ALongerBlockThanAnnouncedPlaysAsBlocksOfTheAnnouncedSize)
+class HostPromise : public ::testing::Test
+{
+protected:
+    /** The render of a host that keeps its promise: a fresh instance, prepared for the block size that it plays. */
+    static const juce::AudioBuffer<float>& promisedRender (int blockSize)
+    {
+        if (! renders.contains (blockSize))
+        {
+            const FreshHome home;
+            BareVst3Host host;
+            EXPECT_EQ (host.setUp (hostRate, blockSize), kResultOk);
+            host.start();
+            renders.emplace (blockSize, host.render (voice(), blockSize));
+        }
+
+        return renders.at (blockSize);
+    }
+
+    /** Before JUCE counts what is left. */
+    static void TearDownTestSuite() { renders.clear(); }
+
+private:
+    static inline std::map<int, juce::AudioBuffer<float>> renders;
+};
+
+TEST_F (HostPromise, ALongerBlockThanAnnouncedPlaysAsBlocksOfTheAnnouncedSize)
 {
     // Hosts that announce no block, a negative one or a single sample get blocks of one sample played.
     struct Case
@@ -107,7 +115,7 @@ TEST (HostPromise, ALongerBlockThanAnnouncedPlaysAsBlocksOfTheAnnouncedSize)
     }
 }
 
-TEST (HostPromise, AnAnnouncementBeyondWhatCanBeAllocatedIsTakenAsTheLargestBlock)
+TEST_F (HostPromise, AnAnnouncementBeyondWhatCanBeAllocatedIsTakenAsTheLargestBlock)
 {
     for (const auto announced : { 1 << 20, std::numeric_limits<int32>::max() })
     {
@@ -119,7 +127,7 @@ TEST (HostPromise, AnAnnouncementBeyondWhatCanBeAllocatedIsTakenAsTheLargestBloc
     }
 }
 
-TEST (HostPromise, ARateOutsideTheTestedRangeIsRefusedAndTheLastGoodSetUpPlaysOn)
+TEST_F (HostPromise, ARateOutsideTheTestedRangeIsRefusedAndTheLastGoodSetUpPlaysOn)
 {
     const FreshHome home;
     BareVst3Host host;
@@ -143,7 +151,7 @@ TEST (HostPromise, ARateOutsideTheTestedRangeIsRefusedAndTheLastGoodSetUpPlaysOn
     }
 }
 
-TEST (HostPromise, ABlockWithMissingBuffersOrNoOutputsPlaysOrIsRefusedSafely)
+TEST_F (HostPromise, ABlockWithMissingBuffersOrNoOutputsPlaysOrIsRefusedSafely)
 {
     using Block = BareVst3Host::Block;
 
@@ -193,7 +201,7 @@ TEST (HostPromise, ABlockWithMissingBuffersOrNoOutputsPlaysOrIsRefusedSafely)
         }
 }
 
-TEST (HostPromise, EveryInterfaceOfTheComponentLeadsToTheOneGuardedProcessor)
+TEST_F (HostPromise, EveryInterfaceOfTheComponentLeadsToTheOneGuardedProcessor)
 {
     const FreshHome home;
     BareVst3Host host;
@@ -240,7 +248,7 @@ TEST (HostPromise, EveryInterfaceOfTheComponentLeadsToTheOneGuardedProcessor)
     EXPECT_EQ (component.release(), before - 1);
 }
 
-TEST (HostPromise, TheFactoryAndTheControllersConnectionWorkAsJucesDo)
+TEST_F (HostPromise, TheFactoryAndTheControllersConnectionWorkAsJucesDo)
 {
     const FreshHome home;
     BareVst3Host host;
