@@ -8,8 +8,9 @@
 namespace orv::vst3
 {
 /** The factory that hosts get: JUCE's, except that each audio component it makes is handed out behind a
-    GuardedComponent. The classes, their descriptions and everything else are JUCE's, passed on unchanged; it answers
-    for the factory interfaces that JUCE's does.
+    GuardedComponent. The classes, their descriptions and everything else are JUCE's, passed on unchanged. It answers
+    for the factory interfaces that JUCE's does and no others: any interface of JUCE's factory that it handed on could
+    make a component without the guard.
 
     Hosts call it from their main thread, and some from a scanning thread; it holds no state of its own but its
     reference count.

@@ -62,6 +62,73 @@ private:
     std::atomic<uint32> references { 1 };
 };
 
+/** A block's parameter changes, each a queue of one point at the block's first sample. It lives on the stack for the
+    length of the block.
+*/
+class ChangeList final : public IParameterChanges
+{
+public:
+    explicit ChangeList (std::span<const BareVst3Host::ParameterChange> changes)
+    {
+        for (const auto& change : changes)
+            queues.emplace_back (change);
+    }
+
+    int32 PLUGIN_API getParameterCount() override { return static_cast<int32> (queues.size()); }
+
+    IParamValueQueue* PLUGIN_API getParameterData (int32 index) override
+    {
+        return index >= 0 && index < getParameterCount() ? &queues[static_cast<size_t> (index)] : nullptr;
+    }
+
+    IParamValueQueue* PLUGIN_API addParameterData (const ParamID&, int32&) override { return nullptr; }
+
+    tresult PLUGIN_API queryInterface (const TUID, void** object) override
+    {
+        *object = nullptr;
+        return kNoInterface;
+    }
+
+    uint32 PLUGIN_API addRef() override { return 1; }
+    uint32 PLUGIN_API release() override { return 1; }
+
+private:
+    class Queue final : public IParamValueQueue
+    {
+    public:
+        explicit Queue (const BareVst3Host::ParameterChange& changeToSend) : change (changeToSend) {}
+
+        ParamID PLUGIN_API getParameterId() override { return change.id; }
+        int32 PLUGIN_API getPointCount() override { return 1; }
+
+        tresult PLUGIN_API getPoint (int32 index, int32& sampleOffset, ParamValue& value) override
+        {
+            if (index != 0)
+                return kInvalidArgument;
+
+            sampleOffset = 0;
+            value = change.value;
+            return kResultOk;
+        }
+
+        tresult PLUGIN_API addPoint (int32, ParamValue, int32&) override { return kResultFalse; }
+
+        tresult PLUGIN_API queryInterface (const TUID, void** object) override
+        {
+            *object = nullptr;
+            return kNoInterface;
+        }
+
+        uint32 PLUGIN_API addRef() override { return 1; }
+        uint32 PLUGIN_API release() override { return 1; }
+
+    private:
+        const BareVst3Host::ParameterChange change;
+    };
+
+    std::vector<Queue> queues;
+};
+
 template <typename Function>
 Function entryPoint (void* module, const char* name)
 {
@@ -201,8 +268,12 @@ tresult BareVst3Host::process (Block& block)
     return audioProcessor->process (block.data);
 }
 
-juce::AudioBuffer<float> BareVst3Host::render (const juce::AudioBuffer<float>& input, int blockSize)
+juce::AudioBuffer<float> BareVst3Host::render (const juce::AudioBuffer<float>& input,
+                                               int blockSize,
+                                               std::span<const ParameterChange> firstBlockChanges)
 {
+    ChangeList changes (firstBlockChanges);
+
     juce::AudioBuffer<float> output (numChannels, input.getNumSamples());
     output.clear();
 
@@ -213,6 +284,9 @@ juce::AudioBuffer<float> BareVst3Host::render (const juce::AudioBuffer<float>& i
 
         for (int channel = 0; channel < numChannels; ++channel)
             std::copy_n (input.getReadPointer (channel, start), length, block.inputChannels[(size_t) channel]);
+
+        if (start == 0)
+            block.data.inputParameterChanges = &changes;
 
         if (process (block) != kResultOk)
             break;

@@ -7,8 +7,10 @@
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivsthostapplication.h>
+#include <pluginterfaces/vst/ivstparameterchanges.h>
 #include <pluginterfaces/vst/ivstprocesscontext.h>
 
+#include <span>
 #include <vector>
 
 namespace test
@@ -40,8 +42,19 @@ public:
     void start();
     void stop();
 
-    /** Plays the input through in blocks of blockSize samples, the last one shorter; stops at the first refusal. */
-    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input, int blockSize);
+    /** A parameter's new normalised value, which a host sends with a block. */
+    struct ParameterChange
+    {
+        Steinberg::Vst::ParamID id;
+        double value;
+    };
+
+    /** Plays the input through in blocks of blockSize samples, the last one shorter, with the changes at the start of
+        the first block; stops at the first refusal.
+    */
+    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input,
+                                     int blockSize,
+                                     std::span<const ParameterChange> firstBlockChanges = {});
 
     /** The buffers of one block, which a test may take apart before it passes them. */
     struct Block

@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <string_view>
+#include <vector>
 
 namespace test
 {
@@ -113,6 +114,25 @@ TEST_F (HostPromise, ALongerBlockThanAnnouncedPlaysAsBlocksOfTheAnnouncedSize)
         EXPECT_GT (output.getMagnitude (0, output.getNumSamples()), voice().getMagnitude (0, voice().getNumSamples()))
             << "prepared for " << announced;
     }
+}
+
+TEST_F (HostPromise, ChangesSentWithALongBlockTakeEffectAsInTheFirstBlockOfTheAnnouncedSize)
+{
+    // Drive and output under the identifiers that the plug-in publishes.
+    const BareVst3Host::ParameterChange changes[] { { 95852938, 0.9 }, { 1141971201, 0.3 } };
+    std::vector<juce::AudioBuffer<float>> outputs;
+
+    for (const auto blockSize : { 512, 8192 })
+    {
+        const FreshHome home;
+        BareVst3Host host;
+        ASSERT_EQ (host.setUp (hostRate, 512), kResultOk);
+        host.start();
+        outputs.push_back (host.render (voice(), blockSize, changes));
+    }
+
+    EXPECT_LE (largestDifference (outputs[0], outputs[1]), 1.0e-6f);
+    EXPECT_GT (largestDifference (outputs[1], promisedRender (512)), 0.05f) << "the changes were not heard";
 }
 
 TEST_F (HostPromise, AnAnnouncementBeyondWhatCanBeAllocatedIsTakenAsTheLargestBlock)
