@@ -3,7 +3,6 @@
 #include "platform/WindowSizeHints.h"
 #include "platform/X11Library.h"
 
-#include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
@@ -14,11 +13,6 @@ namespace
 {
 using SetNormalHints = void (*) (::Display*, ::Window, XSizeHints*);
 using GetNormalHints = int (*) (::Display*, ::Window, XSizeHints*, long*);
-
-/** The proportion is handed over as a fraction over this: fine enough for a window of any size, and small enough that
-    a window manager may multiply a size by it in 32 bits.
-*/
-constexpr int aspectDenominator = 10000;
 
 /** The windows that have been given limits, and theirs. */
 std::map<const juce::Component*, WindowSizeLimits> limitedWindows;
@@ -47,14 +41,16 @@ void addLimits (XSizeHints& hints, const WindowSizeLimits& limits, double scale)
     hints.max_height = physical (limits.maxHeight, scale);
     hints.flags &= ~PAspect;
 
-    if (limits.aspectRatio > 0.0)
+    if (! limits.narrowest.isEmpty() && ! limits.widest.isEmpty())
     {
-        // The fractions on either side of the proportion, so that a size on it exactly is never rounded away.
-        const auto scaled = limits.aspectRatio * aspectDenominator;
+        // Each bound lies half a pixel of width beyond its size. A manager may hold the proportion in single-precision
+        // floats and then trim a pixel off a size that is exactly on a bound; half a pixel is far more than that
+        // rounding at any size, and too little to let in another height at the bound's own width.
         hints.flags |= PAspect;
-        hints.min_aspect.x = (int) std::floor (scaled);
-        hints.max_aspect.x = (int) std::ceil (scaled);
-        hints.min_aspect.y = hints.max_aspect.y = aspectDenominator;
+        hints.min_aspect.x = 2 * physical (limits.narrowest.getWidth(), scale) - 1;
+        hints.min_aspect.y = 2 * physical (limits.narrowest.getHeight(), scale);
+        hints.max_aspect.x = 2 * physical (limits.widest.getWidth(), scale) + 1;
+        hints.max_aspect.y = 2 * physical (limits.widest.getHeight(), scale);
     }
 }
 

@@ -11,8 +11,10 @@ struct WindowSizeLimits
 {
     int minWidth = 1, minHeight = 1, maxWidth = 1, maxHeight = 1;
 
-    /** Width over height, kept at every size; 0 keeps none. */
-    double aspectRatio = 0.0;
+    /** The narrowest and the widest of the sizes that the window may take, by width over height: every size has a
+        proportion between theirs. Either empty keeps none.
+    */
+    juce::Rectangle<int> narrowest, widest;
 
     bool operator== (const WindowSizeLimits&) const = default;
 };

@@ -7,8 +7,11 @@ namespace
 {
 constexpr auto xKey = "windowX", yKey = "windowY";
 
-/** Window managers round the proportion each their own way: a height this close to the editor's is taken as it is. */
-constexpr int roundingPixels = 1;
+/** Whether a's width over height is more than b's, exactly. */
+bool isWider (juce::Rectangle<int> a, juce::Rectangle<int> b)
+{
+    return (juce::int64) a.getWidth() * b.getHeight() > (juce::int64) b.getWidth() * a.getHeight();
+}
 } // namespace
 
 StandaloneWindow::StandaloneWindow (juce::AudioProcessor& processorToShow,
@@ -175,19 +178,21 @@ void StandaloneWindow::fitEditor()
     const auto area = editorArea();
     const auto now = getBounds();
 
-    // A size on the editor's rules is kept, give or take the window manager's rounding.
+    // A size on the editor's rules is kept. Only such a size is: an editor a pixel taller than the window would lose
+    // its bottom row.
     auto kept = area;
     rules->checkBounds (kept, area, {}, false, false, false, false);
 
-    if (kept.getWidth() == area.getWidth() && std::abs (kept.getHeight() - area.getHeight()) <= roundingPixels)
+    if (kept == area)
     {
         cancelPendingUpdate();
         wantedSize = {};
-        editor->setBounds (area.withSize (kept.getWidth(), kept.getHeight()));
+        editor->setBounds (area);
         return;
     }
 
-    // The window manager took no notice of the limits. The size is made one on the rules as the editor's resize corner
+    // The window manager gave a size off the rules: one that the proportions it was told admit but the rules do not
+    // make, or any, if it took no notice of them. The size is made one on the rules as the editor's resize corner
     // would make it, dragged by the edges that moved; the window asks the manager for it, and shows the editor whole,
     // in its middle, until it has it.
     auto wanted = area;
@@ -221,9 +226,40 @@ void StandaloneWindow::hintSizes()
         largest = largestEditorWithin (screen);
     }
 
+    const auto largestWidth = std::max (largest.getWidth(), smallest.getWidth());
+    const auto largestHeight = std::max (largest.getHeight(), smallest.getHeight());
+    const auto [narrowest, widest] = extremeProportions (smallest.getWidth(), largestWidth);
+
     sizeHints.setLimits ({ smallest.getWidth() + border.getLeftAndRight(),
-                           smallest.getHeight() + border.getTopAndBottom(),
-                           std::max (largest.getWidth(), smallest.getWidth()) + border.getLeftAndRight(),
-                           std::max (largest.getHeight(), smallest.getHeight()) + border.getTopAndBottom(),
-                           rules->getFixedAspectRatio() });
+                           smallest.getHeight() + border.getTopAndBottom(), largestWidth + border.getLeftAndRight(),
+                           largestHeight + border.getTopAndBottom(), narrowest, widest });
+}
+
+std::pair<juce::Rectangle<int>, juce::Rectangle<int>> StandaloneWindow::extremeProportions (int fromWidth, int toWidth)
+{
+    auto& rules = *editorRules();
+    const auto ratio = rules.getFixedAspectRatio();
+
+    if (ratio <= 0.0)
+        return {};
+
+    // The rules round each height to a whole pixel, so the proportion of their sizes wanders a little from one width
+    // to the next, and the window manager must admit every one of them: a size it finds beyond its bounds, it trims.
+    const auto border = getContentComponentBorder();
+    juce::Rectangle<int> narrowest, widest;
+
+    for (auto width = fromWidth; width <= toWidth; ++width)
+    {
+        auto size = juce::Rectangle<int> (width, juce::roundToInt (width / ratio));
+        rules.checkBounds (size, size, {}, false, false, false, false);
+        const auto window = border.addedTo (size).withZeroOrigin();
+
+        if (narrowest.isEmpty() || isWider (narrowest, window))
+            narrowest = window;
+
+        if (widest.isEmpty() || isWider (window, widest))
+            widest = window;
+    }
+
+    return { narrowest, widest };
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/WaitingWindowEvents.h"
 #include "platform/WindowSizeHints.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 /** The standalone application's one window. It holds nothing but the instance's editor, and keeps to the editor's own
     size rules, those of the editor's resize corner: it tells the window manager the editor's limits and proportion,
@@ -39,12 +41,18 @@ private:
     juce::Rectangle<int> largestEditorWithin (juce::Rectangle<int> area) const;
     void fitEditor();
     void hintSizes();
+
+    /** The window's sizes on the editor's rules for the widths from one to the other that have the least and the most
+        width for their height.
+    */
+    std::pair<juce::Rectangle<int>, juce::Rectangle<int>> extremeProportions (int fromWidth, int toWidth);
     juce::Point<int> restoredPosition (const juce::PropertySet&) const;
 
     juce::AudioProcessor& processor;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     std::function<void()> onClose;
     platform::WindowSizeHints sizeHints { *this };
+    platform::WaitingWindowEvents waitingEvents;
 
     /** Where the window was before its latest change of size, to tell which of its edges were moved. */
     juce::Rectangle<int> lastBounds;

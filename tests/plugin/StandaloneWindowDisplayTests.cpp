@@ -1,11 +1,12 @@
-// The standalone application's window under a real window manager, resized through the window system's own requests
-// and maximised: it keeps the panel's proportion and limits, and the panel fills it down to its bottom rows.
+// The standalone application's window under a real window manager, opened, dragged by its frame, resized through the
+// window system's own requests and maximised: it keeps the panel's proportion and limits, it is exactly as large as the
+// editor, and the panel fills it down to its bottom rows.
 
 #include "StandaloneOnDisplay.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <iostream>
 #include <optional>
 
 namespace
@@ -13,7 +14,13 @@ namespace
 using test::xdotool;
 
 constexpr double panelRatio = 2430.0 / 950.0;
-constexpr int minWidth = 729, minHeight = 285;
+constexpr int minWidth = 729, minHeight = 285, defaultWidth = 972;
+
+/** The panel's height at a width: its proportion, rounded up to a whole pixel. */
+int panelHeight (int width)
+{
+    return (width * 950 + 2429) / 2430;
+}
 
 /** What xdotool prints, split into lines of "NAME=value" or into words. */
 juce::StringArray xdotoolReply (const juce::String& arguments)
@@ -42,10 +49,16 @@ juce::Rectangle<int> geometryOf (const juce::String& windowId)
              values["HEIGHT"].getIntValue() };
 }
 
-/** On the panel's proportion, give or take the pixel that a window manager rounds away. */
 bool onPanelRatio (juce::Rectangle<int> size)
 {
-    return std::abs (size.getHeight() - size.getWidth() / panelRatio) <= 1.0;
+    return size.getHeight() == panelHeight (size.getWidth());
+}
+
+/** The screen's width and height. */
+juce::Point<int> screenSize()
+{
+    const auto screen = xdotoolReply ("getdisplaygeometry");
+    return screen.size() == 2 ? juce::Point { screen[0].getIntValue(), screen[1].getIntValue() } : juce::Point<int>();
 }
 
 /** The share of a row's pixels that have one of these colours. */
@@ -64,6 +77,18 @@ double shareOf (const juce::Image& image, int row, std::initializer_list<juce::C
 class StandaloneWindowShape : public test::StandaloneOnDisplay
 {
 protected:
+    /** Runs xdotool while the message loop turns: the window manager may wait for the window's answers meanwhile. */
+    void xdotoolWhileRunning (const juce::String& arguments)
+    {
+        juce::ChildProcess process;
+        ASSERT_TRUE (process.start ("xdotool " + arguments, 0)) << arguments;
+
+        while (process.isRunning())
+            test::runMessageLoopFor (std::chrono::milliseconds (20));
+
+        ASSERT_EQ (process.getExitCode(), 0u) << arguments;
+    }
+
     /** The window manager's frame around the window, once it has put one there. */
     std::optional<juce::BorderSize<int>> frame() const
     {
@@ -104,23 +129,27 @@ protected:
     }
 
     /** The window's size as the window system sees it keeps the panel's rules, and the panel fills it. */
-    void expectPanelFillsTheWindow (OrvEditor& editor, const juce::String& what)
+    void expectPanelFillsTheWindow (OrvEditor& editor, const juce::String& what, bool sizeWasChanged = true)
     {
         SCOPED_TRACE (what);
         auto& window = run->window;
         const auto geometry = geometryOf (windowId());
+        std::cout << "[ measured ] " << what << ": window " << geometry.getWidth() << " x " << geometry.getHeight()
+                  << ", editor " << editor.getWidth() << " x " << editor.getHeight() << std::endl;
         ASSERT_EQ (geometry.getWidth(), window.getWidth());
         ASSERT_EQ (geometry.getHeight(), window.getHeight());
 
-        EXPECT_NEAR ((double) geometry.getWidth() / geometry.getHeight(), panelRatio, panelRatio * 0.015);
+        EXPECT_EQ (geometry.getHeight(), panelHeight (geometry.getWidth())) << "on the panel's proportion";
         EXPECT_GE (geometry.getWidth(), minWidth);
         EXPECT_GE (geometry.getHeight(), minHeight);
 
-        EXPECT_EQ (editor.getPosition(), juce::Point<int>());
-        EXPECT_EQ (editor.getWidth(), window.getWidth());
-        EXPECT_NEAR (editor.getHeight(), window.getHeight(), 1);
-        EXPECT_EQ (processor().state.windowSizeMemory.instanceWindowWidth.get(), editor.getWidth())
-            << "the width that the next start opens at";
+        EXPECT_EQ (editor.getBounds(), geometry.withZeroOrigin()) << "the editor is the window's size";
+
+        if (sizeWasChanged)
+        {
+            EXPECT_EQ (processor().state.windowSizeMemory.instanceWindowWidth.get(), editor.getWidth())
+                << "the width that the next start opens at";
+        }
 
         // Below a panel that does not reach the window's bottom, the window or the editor shows its background.
         const auto picture = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
@@ -140,9 +169,30 @@ TEST_F (StandaloneWindowShape, KeepsThePanelsShapeAtEverySizeTheWindowSystemAsks
     if (editor == nullptr)
         GTEST_SKIP() << "the instance has no product editor";
 
-    ASSERT_EQ (editor->getWidth(), 972) << "a new window opens at the default size";
+    // A new window opens at the default size, narrowed to nine tenths of a smaller screen.
+    const auto screen = screenSize();
+    ASSERT_FALSE (screen.isOrigin());
+    const auto openingWidth = std::min (defaultWidth, screen.x * 9 / 10);
+    ASSERT_EQ (editor->getWidth(), openingWidth);
     ASSERT_TRUE (test::dispatchMessagesUntil ([&] { return frame().has_value(); })) << "the window has no frame";
     const auto border = *frame();
+    EXPECT_TRUE (settles ([&] (auto geometry) { return geometry.getWidth() == openingWidth; }));
+    expectPanelFillsTheWindow (*editor, "opened", false);
+
+    // The bottom edge of the frame dragged down by the mouse, 20 px in two steps: the width follows the height.
+    {
+        const auto before = run->window.getScreenBounds();
+        const auto x = juce::String (before.getCentreX());
+        const auto edge = before.getBottom() + border.getBottom() / 2;
+        xdotoolWhileRunning ("mousemove --sync " + x + " " + juce::String (edge)
+                             + " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " + x + " " + juce::String (edge + 10)
+                             + " sleep 0.2 mousemove --sync " + x + " " + juce::String (edge + 20)
+                             + " sleep 0.2 mouseup 1");
+        EXPECT_TRUE (settles ([&] (auto geometry) { return geometry.getHeight() > before.getHeight(); }))
+            << "dragged at " << x << ", " << edge << " below a frame of " << border.getBottom() << " px to "
+            << geometryOf (windowId()).toString() << ", the window at " << run->window.getBounds().toString();
+        expectPanelFillsTheWindow (*editor, "bottom edge dragged by 20 px");
+    }
 
     // Sizes off the panel's shape, asked for through the window system, in an order in which each leaves the window
     // at a size other than the one before: the new size shows that the window manager has dealt with the request.
@@ -154,7 +204,7 @@ TEST_F (StandaloneWindowShape, KeepsThePanelsShapeAtEverySizeTheWindowSystemAsks
         const auto before = run->window.getBounds();
         const auto ask = [&]
         { xdotool ("windowsize " + windowId() + " " + juce::String (request.x) + " " + juce::String (request.y)); };
-        ASSERT_TRUE (
+        EXPECT_TRUE (
             settles ([&] (auto geometry) { return geometry.withZeroOrigin() != before.withZeroOrigin(); }, ask))
             << asked << " left " << geometryOf (windowId()).toString() << ", the window at "
             << run->window.getBounds().toString();
@@ -163,9 +213,6 @@ TEST_F (StandaloneWindowShape, KeepsThePanelsShapeAtEverySizeTheWindowSystemAsks
 
     // Maximised from its title bar, the window takes the largest size on the panel's proportion that fits the screen,
     // frame and all.
-    const auto screen = xdotoolReply ("getdisplaygeometry");
-    ASSERT_EQ (screen.size(), 2);
-    const auto screenWidth = screen[0].getIntValue(), screenHeight = screen[1].getIntValue();
     const auto window = geometryOf (windowId()) - juce::Point<int> (border.getLeft(), border.getTop());
     const auto titleBar = window.withHeight (border.getTop()).translated (0, -border.getTop());
     xdotool ("mousemove --sync " + juce::String (titleBar.getCentreX()) + " " + juce::String (titleBar.getCentreY())
@@ -175,12 +222,12 @@ TEST_F (StandaloneWindowShape, KeepsThePanelsShapeAtEverySizeTheWindowSystemAsks
     {
         const auto outerWidth = size.getWidth() + border.getLeftAndRight();
         const auto outerHeight = size.getHeight() + border.getTopAndBottom();
-        return outerWidth <= screenWidth && outerHeight <= screenHeight
-               && (outerWidth >= screenWidth - 1 || outerHeight >= screenHeight - 1);
+        return outerWidth <= screen.x && outerHeight <= screen.y
+               && (outerWidth >= screen.x - 1 || outerHeight >= screen.y - 1);
     };
 
-    ASSERT_TRUE (settles (fillsTheScreen))
-        << "maximised to " << geometryOf (windowId()).toString() << " on " << screenWidth << " x " << screenHeight;
+    EXPECT_TRUE (settles (fillsTheScreen))
+        << "maximised to " << geometryOf (windowId()).toString() << " on " << screen.x << " x " << screen.y;
     expectPanelFillsTheWindow (*editor, "maximised");
 
     // The next start opens at the width the window was left at.
@@ -190,4 +237,39 @@ TEST_F (StandaloneWindowShape, KeepsThePanelsShapeAtEverySizeTheWindowSystemAsks
     editor = start();
     ASSERT_NE (editor, nullptr);
     EXPECT_EQ (editor->getWidth(), widthLeft);
+}
+
+TEST_F (StandaloneWindowShape, ASizeChangeReadInByAnotherCallIsDrawnAtOnce)
+{
+    auto* editor = start();
+
+    if (editor == nullptr)
+        GTEST_SKIP() << "the instance has no product editor";
+
+    // The pointer away from the window, where it brings no events and no tooltips.
+    xdotool ("mousemove --sync 0 0");
+    ASSERT_TRUE (settles ([] (auto) { return true; }));
+    test::runMessageLoopFor (std::chrono::milliseconds (500));
+
+    // The window manager resizes the window while the message thread is busy, and then a timer asks the window system
+    // where the pointer is, as the tooltips do at every tick: the answer brings the size change in with it, and nothing
+    // is left on the connection to wake the message loop for it.
+    const auto width = run->window.getWidth() + 243;
+    const auto wanted = juce::Rectangle<int> (width, panelHeight (width));
+    xdotool ("windowsize " + windowId() + " " + juce::String (wanted.getWidth()) + " "
+             + juce::String (wanted.getHeight()));
+
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+         geometryOf (windowId()).withZeroOrigin() != wanted && std::chrono::steady_clock::now() < deadline;)
+        juce::Thread::sleep (20);
+
+    ASSERT_EQ (geometryOf (windowId()).withZeroOrigin(), wanted) << "the window manager did not resize the window";
+    juce::Thread::sleep (200);
+    juce::ignoreUnused (juce::Desktop::getMousePosition());
+
+    // Asleep until each next event, as an application's loop is, the window learns its new size without any further
+    // event, and so draws the panel over all of it.
+    test::runMessageLoopFor (std::chrono::milliseconds (500));
+    EXPECT_EQ (run->window.getBounds().withZeroOrigin(), wanted);
+    expectPanelFillsTheWindow (*editor, "resized while busy");
 }
