@@ -88,6 +88,7 @@ private:
     void wireButtons();
     void wireMeterParts();
     void orderFocus();
+    void stopOrderingFocus();
     void orderLayers();
     void addTooltipArea();
     void addReadouts();
@@ -110,6 +111,10 @@ private:
     OrvProcessor& processor;
     const TooltipStore& tooltips;
 
+    // Declared before every component that it ranks, so that it outlives them all; the destructor lets it go first
+    // anyway (see stopOrderingFocus).
+    std::shared_ptr<ExplicitFocusOrder::Order> focusOrder = std::make_shared<ExplicitFocusOrder::Order>();
+
     std::unique_ptr<ModeButtonLookAndFeel> modeButtonLookAndFeel;
     std::unique_ptr<SpaceFires> spaceFires;
     std::unique_ptr<HostChordGuard> hostChordGuard;
@@ -127,7 +132,6 @@ private:
     std::array<std::unique_ptr<ValueReadout>, numKnobs> readouts;
     std::array<std::unique_ptr<ParamWatcher>, numKnobs> readoutWatchers;
     std::array<std::unique_ptr<KnobPress>, numKnobs> knobPress;
-    ExplicitFocusOrder::Order focusOrder;
 
     bool showValues = false;
     int pressedKnob = -1;

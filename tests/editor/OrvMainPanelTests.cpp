@@ -236,6 +236,33 @@ TEST_F (PanelTest, TabRunsFromThePresetStripThroughTheHeaderAndModeButtonsToTheK
     EXPECT_EQ (element ("Output Knobs")->getExplicitFocusOrder(), 14);
 }
 
+TEST_F (PanelTest, ThePanelGoesWithTheFocusOnAnyOfItsStopsAndLeavesNoFocusBehind)
+{
+    // Each stop in turn holds the focus as the panel goes: the preset strip (first in the order, so its going used to
+    // ask for the next stop), a header button of the layout, a mode button inside its group and a knob, each reached
+    // by Tab as a user would. AddressSanitizer watches for a read of anything the panel has already let go.
+    for (const auto tabs : { 0, 1, 7, 11 })
+    {
+        panel = std::make_unique<orv::OrvMainPanel> (instance.processor, tooltips);
+        widgetWindow.window.addAndMakeVisible (*panel);
+        panel->getHeader().getPresetScreen().grabKeyboardFocus();
+
+        for (int i = 0; i < tabs; ++i)
+            widgetWindow.pressKey (juce::KeyPress (juce::KeyPress::tabKey));
+
+        auto* const focused = juce::Component::getCurrentlyFocusedComponent();
+        ASSERT_NE (focused, nullptr) << tabs << " tabs";
+        ASSERT_TRUE (panel->isParentOf (focused)) << tabs << " tabs";
+        const juce::Component::SafePointer<juce::Component> watched (focused);
+
+        panel.reset();
+
+        EXPECT_EQ (watched, nullptr) << tabs << " tabs";
+        const auto* const after = juce::Component::getCurrentlyFocusedComponent();
+        EXPECT_TRUE (after == nullptr || after == &widgetWindow.window) << tabs << " tabs";
+    }
+}
+
 TEST_F (PanelTest, AHoveredKnobShowsItsValue420msAfterTheFirstTickThatSawItAndMovingOnHidesItAtOnce)
 {
     panel->setShowValues (true);
