@@ -4,8 +4,8 @@
 
 namespace orv
 {
-ExplicitFocusOrder::ExplicitFocusOrder (const Order& orderToFollow, bool forKeyboard)
-    : order (orderToFollow),
+ExplicitFocusOrder::ExplicitFocusOrder (std::weak_ptr<const Order> orderToFollow, bool forKeyboard)
+    : order (std::move (orderToFollow)),
       keyboard (forKeyboard)
 {
     if (keyboard)
@@ -17,11 +17,16 @@ ExplicitFocusOrder::ExplicitFocusOrder (const Order& orderToFollow, bool forKeyb
 std::vector<juce::Component*> ExplicitFocusOrder::getAllComponents (juce::Component* parentComponent)
 {
     auto all = standard->getAllComponents (parentComponent);
+    const auto ranking = order.lock();
 
-    const auto rankOf = [this] (const juce::Component* c)
+    if (ranking == nullptr)
+        return all;
+
+    const auto rankOf = [&ranking] (const juce::Component* c)
     {
-        const auto found = std::find_if (order.begin(), order.end(), [c] (const auto& entry) { return entry == c; });
-        return found == order.end() ? -1 : static_cast<int> (found - order.begin());
+        const auto found =
+            std::find_if (ranking->begin(), ranking->end(), [c] (const auto& entry) { return entry == c; });
+        return found == ranking->end() ? -1 : static_cast<int> (found - ranking->begin());
     };
 
     // The listed components take the places that the listed ones held, in the list's order; the rest stay put.

@@ -11,15 +11,17 @@ namespace orv
 /** A focus traverser that visits the components of a given list in the list's order, whichever parents they have:
     JUCE orders focus only among siblings, so a button inside a group would otherwise be reached only after all of the
     group's siblings. Everything that is not in the list keeps the place that the standard traverser gives it. Entries
-    that have gone, are hidden or are disabled are passed over. Message thread only.
+    that have gone, are hidden or are disabled are passed over. The traverser holds the list weakly: once its owner has
+    let the list go, the traverser orders as the standard one does, so that a focus change during the owner's
+    destruction never reads a list that is gone. Message thread only.
 */
 class ExplicitFocusOrder : public juce::ComponentTraverser
 {
 public:
     using Order = std::vector<juce::Component::SafePointer<juce::Component>>;
 
-    /** For the keyboard (Tab) when keyboard is set, else for screen readers. The order must outlive the traverser. */
-    ExplicitFocusOrder (const Order& order, bool keyboard);
+    /** For the keyboard (Tab) when keyboard is set, else for screen readers. */
+    ExplicitFocusOrder (std::weak_ptr<const Order> order, bool keyboard);
 
     juce::Component* getDefaultComponent (juce::Component* parentComponent) override;
     juce::Component* getNextComponent (juce::Component* current) override;
@@ -29,7 +31,7 @@ public:
 private:
     juce::Component* step (juce::Component* current, int direction);
 
-    const Order& order;
+    const std::weak_ptr<const Order> order;
     const bool keyboard;
     std::unique_ptr<juce::ComponentTraverser> standard;
 };

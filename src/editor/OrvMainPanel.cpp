@@ -58,6 +58,7 @@ OrvMainPanel::OrvMainPanel (OrvProcessor& processorToUse, const TooltipStore& to
 
 OrvMainPanel::~OrvMainPanel()
 {
+    stopOrderingFocus();
     stopTimer();
 
     for (size_t i = 0; i < knobs.size(); ++i)

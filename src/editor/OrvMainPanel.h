@@ -65,6 +65,12 @@ public:
     */
     void stepReadouts();
 
+    /** While a dialog or a menu holds the panel blocked, a knob's drag is over as far as the host can tell: the
+        readout timer ends every gesture that a knob holds open then. A drag that goes on once the block is gone
+        begins a new one.
+    */
+    void endBlockedGestures();
+
     /** Where a needle level goes on its travel: a piecewise-linear curve through (0, 0), (0.5, 0.235),
         (2/3, 0.5), (5/6, 0.721) and (1, 1), the level held to 0..1 first.
     */
@@ -79,7 +85,7 @@ private:
     class KnobPress;
     class ParamWatcher;
 
-    void timerCallback() override { stepReadouts(); }
+    void timerCallback() override;
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
     std::unique_ptr<juce::ComponentTraverser> createFocusTraverser() override;
 
@@ -88,6 +94,7 @@ private:
     void wireButtons();
     void wireMeterParts();
     void orderFocus();
+    void stopOrderingFocus();
     void orderLayers();
     void addTooltipArea();
     void addReadouts();
@@ -110,6 +117,10 @@ private:
     OrvProcessor& processor;
     const TooltipStore& tooltips;
 
+    // Declared before every component that it ranks, so that it outlives them all; the destructor lets it go first
+    // anyway (see stopOrderingFocus).
+    std::shared_ptr<ExplicitFocusOrder::Order> focusOrder = std::make_shared<ExplicitFocusOrder::Order>();
+
     std::unique_ptr<ModeButtonLookAndFeel> modeButtonLookAndFeel;
     std::unique_ptr<SpaceFires> spaceFires;
     std::unique_ptr<HostChordGuard> hostChordGuard;
@@ -127,7 +138,6 @@ private:
     std::array<std::unique_ptr<ValueReadout>, numKnobs> readouts;
     std::array<std::unique_ptr<ParamWatcher>, numKnobs> readoutWatchers;
     std::array<std::unique_ptr<KnobPress>, numKnobs> knobPress;
-    ExplicitFocusOrder::Order focusOrder;
 
     bool showValues = false;
     int pressedKnob = -1;

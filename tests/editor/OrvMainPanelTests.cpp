@@ -1,3 +1,4 @@
+#include "../framework/ui/canvas/GestureCount.h"
 #include "PanelFixture.h"
 
 #include "editor/LayoutReader.h"
@@ -234,6 +235,126 @@ TEST_F (PanelTest, TabRunsFromThePresetStripThroughTheHeaderAndModeButtonsToTheK
 
     EXPECT_EQ (element ("Drive Knobs")->getExplicitFocusOrder(), 12);
     EXPECT_EQ (element ("Output Knobs")->getExplicitFocusOrder(), 14);
+}
+
+TEST_F (PanelTest, ThePanelGoesWithTheFocusOnAnyOfItsStopsAndLeavesNoFocusBehind)
+{
+    // Each stop in turn holds the focus as the panel goes: the preset strip (first in the order, so its going used to
+    // ask for the next stop), a header button of the layout, a mode button inside its group and a knob, each reached
+    // by Tab as a user would. AddressSanitizer watches for a read of anything the panel has already let go.
+    for (const auto tabs : { 0, 1, 7, 11 })
+    {
+        panel = std::make_unique<orv::OrvMainPanel> (instance.processor, tooltips);
+        widgetWindow.window.addAndMakeVisible (*panel);
+        panel->getHeader().getPresetScreen().grabKeyboardFocus();
+
+        for (int i = 0; i < tabs; ++i)
+            widgetWindow.pressKey (juce::KeyPress (juce::KeyPress::tabKey));
+
+        auto* const focused = juce::Component::getCurrentlyFocusedComponent();
+        ASSERT_NE (focused, nullptr) << tabs << " tabs";
+        ASSERT_TRUE (panel->isParentOf (focused)) << tabs << " tabs";
+        const juce::Component::SafePointer<juce::Component> watched (focused);
+
+        panel.reset();
+
+        EXPECT_EQ (watched, nullptr) << tabs << " tabs";
+        const auto* const after = juce::Component::getCurrentlyFocusedComponent();
+        EXPECT_TRUE (after == nullptr || after == &widgetWindow.window) << tabs << " tabs";
+    }
+}
+
+TEST_F (PanelTest, AKnobHeldWhenThePanelGoesEndsItsGestureBeforeTheParameterHearsOfNoMore)
+{
+    // Pressed without moving and then dragged, with the button still down as the editor closes.
+    for (const auto* id : { "drive", "mix" })
+    {
+        for (const auto dragged : { false, true })
+        {
+            panel = std::make_unique<orv::OrvMainPanel> (instance.processor, tooltips);
+            widgetWindow.window.addAndMakeVisible (*panel);
+            auto* const knob = panel->getKnob (juce::String (id) == "drive" ? 0 : 1);
+            ASSERT_NE (knob, nullptr);
+
+            const test::GestureCount gestures (*processor().parameters.getParameter (id));
+            const auto at = centreOf (*knob);
+            widgetWindow.press (at);
+
+            if (dragged)
+                widgetWindow.dragTo (at - juce::Point<float> (0.0f, 60.0f));
+
+            EXPECT_TRUE (gestures.open) << id;
+            panel.reset();
+            widgetWindow.release();
+
+            EXPECT_TRUE (gestures.balanced()) << id << (dragged ? ", dragged" : ", pressed");
+            EXPECT_EQ (gestures.begins, 1) << id << (dragged ? ", dragged" : ", pressed");
+        }
+    }
+}
+
+TEST_F (PanelTest, ADialogOpeningOverAHeldKnobEndsItsGestureAndTheDragGoesOnAsANewOne)
+{
+    auto* const knob = panel->getKnob (1);
+    ASSERT_NE (knob, nullptr);
+    const test::GestureCount gestures (*processor().parameters.getParameter ("mix"));
+    const auto at = centreOf (*knob);
+
+    widgetWindow.press (at);
+    widgetWindow.dragTo (at + juce::Point<float> (0.0f, 40.0f));
+    panel->endBlockedGestures();
+    EXPECT_TRUE (gestures.open) << "nothing blocks the panel yet";
+
+    {
+        juce::Component dialog;
+        widgetWindow.window.addAndMakeVisible (dialog);
+        dialog.enterModalState (false);
+        panel->endBlockedGestures();
+        EXPECT_FALSE (gestures.open) << "the dialog ends it";
+        EXPECT_EQ (gestures.ends, 1);
+        dialog.exitModalState (0);
+    }
+
+    widgetWindow.dragTo (at + juce::Point<float> (0.0f, 80.0f));
+    EXPECT_TRUE (gestures.open) << "the drag goes on as a new gesture";
+    widgetWindow.release();
+
+    EXPECT_TRUE (gestures.balanced());
+    EXPECT_EQ (gestures.begins, 2);
+    test::dispatchPendingMessages();
+}
+
+TEST_F (PanelTest, ASlotSwitchAnUndoOrAPresetLoadInTheMiddleOfADragLeavesTheDragOneGestureThatEndsWithTheRelease)
+{
+    // Something to undo first, so that the undo in the middle of the drag has a step to take.
+    processor().state.beginTransaction ("Change");
+    instance.set ("drive", 0.7f);
+    processor().state.endTransaction();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> interruptions {
+        { "a slot switch", [this] { processor().state.selectSlot (1 - processor().state.getActiveSlot()); } },
+        { "an undo", [this] { processor().state.goToHistory (processor().state.historyIndex() - 1); } },
+        { "a preset load", [this] { processor().presetManager.initPatch(); } },
+    };
+
+    for (const auto& [what, interrupt] : interruptions)
+    {
+        auto* const knob = panel->getKnob (0);
+        ASSERT_NE (knob, nullptr);
+        const test::GestureCount gestures (*processor().parameters.getParameter ("drive"));
+        const auto at = centreOf (*knob);
+
+        widgetWindow.press (at);
+        widgetWindow.dragTo (at - juce::Point<float> (0.0f, 40.0f));
+        interrupt();
+        widgetWindow.dragTo (at - juce::Point<float> (0.0f, 80.0f));
+        EXPECT_TRUE (gestures.open) << what;
+        widgetWindow.release();
+
+        EXPECT_TRUE (gestures.balanced()) << what;
+        EXPECT_EQ (gestures.begins, 1) << what;
+        test::dispatchPendingMessages();
+    }
 }
 
 TEST_F (PanelTest, AHoveredKnobShowsItsValue420msAfterTheFirstTickThatSawItAndMovingOnHidesItAtOnce)
