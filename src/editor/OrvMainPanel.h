@@ -65,6 +65,12 @@ public:
     */
     void stepReadouts();
 
+    /** While a dialog or a menu holds the panel blocked, a knob's drag is over as far as the host can tell: the
+        readout timer ends every gesture that a knob holds open then. A drag that goes on once the block is gone
+        begins a new one.
+    */
+    void endBlockedGestures();
+
     /** Where a needle level goes on its travel: a piecewise-linear curve through (0, 0), (0.5, 0.235),
         (2/3, 0.5), (5/6, 0.721) and (1, 1), the level held to 0..1 first.
     */
@@ -79,7 +85,7 @@ private:
     class KnobPress;
     class ParamWatcher;
 
-    void timerCallback() override { stepReadouts(); }
+    void timerCallback() override;
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
     std::unique_ptr<juce::ComponentTraverser> createFocusTraverser() override;
 

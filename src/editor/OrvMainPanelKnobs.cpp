@@ -59,10 +59,7 @@ void OrvMainPanel::wireKnobs()
         // An attachment to a parameter that is not there would only complain; the knob then stays unbound.
         if (auto* const parameter = parameters.getParameter (row.parameterId))
         {
-            parameterMap.sliderAttachments.push_back (
-                std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (parameters, row.parameterId,
-                                                                                        *knob));
-            parameterMap.map (knob, row.parameterId);
+            parameterMap.bind (*knob, row.parameterId);
             knob->setDoubleClickReturnValue (true, knob->proportionOfLengthToValue (parameter->getDefaultValue()),
                                              juce::ModifierKeys::altModifier);
         }
@@ -171,6 +168,18 @@ int OrvMainPanel::componentUnderMouse() const
                 return i;
 
     return -1;
+}
+
+void OrvMainPanel::timerCallback()
+{
+    endBlockedGestures();
+    stepReadouts();
+}
+
+void OrvMainPanel::endBlockedGestures()
+{
+    if (isCurrentlyBlockedByAnotherModalComponent())
+        parameterMap.endGestures();
 }
 
 void OrvMainPanel::stepReadouts()

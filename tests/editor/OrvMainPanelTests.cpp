@@ -1,3 +1,4 @@
+#include "../framework/ui/canvas/GestureCount.h"
 #include "PanelFixture.h"
 
 #include "editor/LayoutReader.h"
@@ -261,6 +262,66 @@ TEST_F (PanelTest, ThePanelGoesWithTheFocusOnAnyOfItsStopsAndLeavesNoFocusBehind
         const auto* const after = juce::Component::getCurrentlyFocusedComponent();
         EXPECT_TRUE (after == nullptr || after == &widgetWindow.window) << tabs << " tabs";
     }
+}
+
+TEST_F (PanelTest, AKnobHeldWhenThePanelGoesEndsItsGestureBeforeTheParameterHearsOfNoMore)
+{
+    // Pressed without moving and then dragged, with the button still down as the editor closes.
+    for (const auto* id : { "drive", "mix" })
+    {
+        for (const auto dragged : { false, true })
+        {
+            panel = std::make_unique<orv::OrvMainPanel> (instance.processor, tooltips);
+            widgetWindow.window.addAndMakeVisible (*panel);
+            auto* const knob = panel->getKnob (juce::String (id) == "drive" ? 0 : 1);
+            ASSERT_NE (knob, nullptr);
+
+            const test::GestureCount gestures (*processor().parameters.getParameter (id));
+            const auto at = centreOf (*knob);
+            widgetWindow.press (at);
+
+            if (dragged)
+                widgetWindow.dragTo (at - juce::Point<float> (0.0f, 60.0f));
+
+            EXPECT_TRUE (gestures.open) << id;
+            panel.reset();
+            widgetWindow.release();
+
+            EXPECT_TRUE (gestures.balanced()) << id << (dragged ? ", dragged" : ", pressed");
+            EXPECT_EQ (gestures.begins, 1) << id << (dragged ? ", dragged" : ", pressed");
+        }
+    }
+}
+
+TEST_F (PanelTest, ADialogOpeningOverAHeldKnobEndsItsGestureAndTheDragGoesOnAsANewOne)
+{
+    auto* const knob = panel->getKnob (1);
+    ASSERT_NE (knob, nullptr);
+    const test::GestureCount gestures (*processor().parameters.getParameter ("mix"));
+    const auto at = centreOf (*knob);
+
+    widgetWindow.press (at);
+    widgetWindow.dragTo (at + juce::Point<float> (0.0f, 40.0f));
+    panel->endBlockedGestures();
+    EXPECT_TRUE (gestures.open) << "nothing blocks the panel yet";
+
+    {
+        juce::Component dialog;
+        widgetWindow.window.addAndMakeVisible (dialog);
+        dialog.enterModalState (false);
+        panel->endBlockedGestures();
+        EXPECT_FALSE (gestures.open) << "the dialog ends it";
+        EXPECT_EQ (gestures.ends, 1);
+        dialog.exitModalState (0);
+    }
+
+    widgetWindow.dragTo (at + juce::Point<float> (0.0f, 80.0f));
+    EXPECT_TRUE (gestures.open) << "the drag goes on as a new gesture";
+    widgetWindow.release();
+
+    EXPECT_TRUE (gestures.balanced());
+    EXPECT_EQ (gestures.begins, 2);
+    test::dispatchPendingMessages();
 }
 
 TEST_F (PanelTest, AHoveredKnobShowsItsValue420msAfterTheFirstTickThatSawItAndMovingOnHidesItAtOnce)

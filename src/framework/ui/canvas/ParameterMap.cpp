@@ -28,6 +28,23 @@ void ParameterMap::map (juce::Component* control, const juce::String& parameterI
         setTestId (*control, parameterId);
 }
 
+void ParameterMap::bind (juce::Slider& slider, const juce::String& parameterId)
+{
+    auto* const parameter = state.getParameter (parameterId);
+
+    if (parameter == nullptr)
+        return;
+
+    sliderBindings.push_back (std::make_unique<SliderBinding> (*parameter, slider));
+    map (&slider, parameterId);
+}
+
+void ParameterMap::endGestures()
+{
+    for (auto& binding : sliderBindings)
+        binding->endGesture();
+}
+
 int ParameterMap::findParameterIndex (const juce::Component& component) const
 {
     for (const auto* c = &component; c != nullptr; c = c->getParentComponent())
