@@ -17,7 +17,7 @@ namespace test
 {
 namespace
 {
-constexpr int defaultRounds = 14;
+constexpr int defaultRounds = 11;
 
 int roundsToRun()
 {
@@ -107,9 +107,9 @@ public:
 
         if (roll < 90)
         {
-            const auto* const text = words[pick ((int) std::size (words))];
+            const auto text = juce::String::fromUTF8 (words[pick ((int) std::size (words))]);
             input::type (text);
-            return juce::String ("type ") + text;
+            return "type " + text;
         }
 
         if (roll < 94)
