@@ -129,9 +129,7 @@ void EditorSession::openSaveAs()
 {
     const auto before = window().grab();
     openPresetMenu();
-    input::key ("Up");
-
-    for (int i = 1; i < saveAsFromTheEnd; ++i)
+    for (int i = 0; i < saveAsFromTheEnd; ++i)
         input::key ("Up");
 
     input::key ("Return");

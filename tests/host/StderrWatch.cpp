@@ -192,9 +192,10 @@ StderrWatch& StderrWatch::instance()
                 const std::lock_guard guard (watch->reader->lock);
                 return watch->reader->context;
             }();
-            writeAll (terminalFd, ("A JUCE assertion failed after the tests, as the plug-in was unloaded (" + context
-                                   + "):\n" + late.joinIntoString ("\n") + "\n")
-                                      .toStdString());
+            const auto report = "A JUCE assertion failed after the tests' last look, at the latest as the plug-in's "
+                                "module was unloaded ("
+                                + context + "):\n" + late.joinIntoString ("\n") + "\n";
+            writeAll (terminalFd, report.toStdString());
             std::_Exit (EXIT_FAILURE);
         }
     } lastLook;
