@@ -25,28 +25,28 @@ struct TeardownCase
     Ending ending = Ending::editorClosed;
 };
 
-void key (EditorSession&, const char* keys)
+void keys (const char* names)
 {
-    input::key (keys);
+    input::key (names);
     settle();
 }
 
 const TeardownCase teardownCases[] {
     { "nothing", [] (EditorSession&) {} },
-    { "Tab", [] (EditorSession& s) { key (s, "Tab"); } },
+    { "Tab", [] (EditorSession&) { keys ("Tab"); } },
     { "a click on an empty part of the panel", [] (EditorSession& s) { s.clickOn (panel::emptyPart); } },
     { "a click on the preset name", [] (EditorSession& s) { s.openPresetMenu(); } },
     { "the preset menu closed with Escape",
       [] (EditorSession& s)
       {
           s.openPresetMenu();
-          key (s, "Escape");
+          keys ("Escape");
       } },
     { "the main menu closed with Escape",
       [] (EditorSession& s)
       {
           s.openMainMenu();
-          key (s, "Escape");
+          keys ("Escape");
       } },
     { "the main menu closed by a click outside",
       [] (EditorSession& s)
@@ -64,19 +64,19 @@ const TeardownCase teardownCases[] {
       [] (EditorSession& s)
       {
           s.openSettings();
-          key (s, "Escape");
+          keys ("Escape");
       } },
     { "About, closed with Escape",
       [] (EditorSession& s)
       {
           s.openAbout();
-          key (s, "Escape");
+          keys ("Escape");
       } },
     { "the Save As dialog cancelled",
       [] (EditorSession& s)
       {
           s.openSaveAs();
-          key (s, "Escape");
+          keys ("Escape");
       } },
     { "a knob dragged",
       [] (EditorSession& s)
@@ -90,7 +90,7 @@ const TeardownCase teardownCases[] {
           s.openSaveAs();
           input::key ("ctrl+a");
           input::type ("Closing Take");
-          key (s, "Return");
+          keys ("Return");
           EXPECT_FALSE (s.filesNamed ("Closing Take").isEmpty()) << "the typed name was not saved";
       } },
     { "a name being typed into the Save As field",
@@ -107,7 +107,7 @@ const TeardownCase teardownCases[] {
                        s.window().toScreen (panel::driveKnob.translated (0, -150)));
           s.clickOn (panel::undoButton);
           s.clickOn (panel::redoButton);
-          key (s, "Tab");
+          keys ("Tab");
       } },
     { "the plug-in removed with the settings card open", [] (EditorSession& s) { s.openSettings(); },
       Ending::pluginRemoved },
