@@ -1,5 +1,6 @@
 // A knob's film strip of 129 frames read from a packed container and decoded: on the image-loading pool, against one
-// frame after another on the calling thread. The image cache is emptied before every round, so each round decodes.
+// frame after another on the calling thread. The decoded-image cache is emptied before every round, so each round
+// decodes.
 
 #include "Report.h"
 
@@ -64,7 +65,7 @@ void timePool (benchmark::State& state)
 
     for (auto _ : state)
     {
-        juce::ImageCache::releaseUnusedImages();
+        loader.getDecodedImages().releaseUnused();
         const auto frames = loader.loadImageSequence ("knob_", numFrames, ".png");
 
         if (frames.size() != numFrames)
@@ -81,7 +82,7 @@ void timeSerial (benchmark::State& state)
 
     for (auto _ : state)
     {
-        juce::ImageCache::releaseUnusedImages();
+        loader.getDecodedImages().releaseUnused();
         juce::Array<juce::Image> frames;
 
         for (int i = 0; i < numFrames; ++i)

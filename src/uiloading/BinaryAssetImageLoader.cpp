@@ -33,6 +33,7 @@ BinaryAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::
     }
 
     // The cache and the log are used here, on the calling thread; the pool only decodes.
+    auto& cache = getDecodedImages();
     std::vector<juce::String> resourceNames;
     std::vector<size_t> misses;
 
@@ -41,7 +42,7 @@ BinaryAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::
         resourceNames.push_back (toResourceName (names[i]));
 
         if (names[i].isNotEmpty())
-            frames[i] = juce::ImageCache::getFromHashCode (resourceNames[i].hashCode64());
+            frames[i] = cache.find (resourceNames[i].hashCode64());
 
         if (! frames[i].isValid())
             misses.push_back (i);
@@ -59,7 +60,7 @@ BinaryAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::
     for (const auto i : misses)
     {
         if (frames[i].isValid())
-            juce::ImageCache::addImageToCache (frames[i], resourceNames[i].hashCode64());
+            cache.add (resourceNames[i].hashCode64(), frames[i]);
         else
             juce::Logger::writeToLog ("Could not load " + names[i]);
     }
@@ -69,7 +70,7 @@ BinaryAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::
 
 juce::Image BinaryAssetImageLoader::loadImageByResourceName (const juce::String& resourceName)
 {
-    return loadThroughCache (resourceName.hashCode64(), [&] { return decodeResource (resourceName); });
+    return getDecodedImages().findOrDecode (resourceName.hashCode64(), [&] { return decodeResource (resourceName); });
 }
 
 juce::Image BinaryAssetImageLoader::decodeResource (const juce::String& resourceName) const

@@ -14,13 +14,14 @@ juce::Image FileAssetImageLoader::loadImage (const juce::String& name)
     if (! file.existsAsFile())
         return {};
 
-    return loadThroughCache (file.hashCode64(),
-                             [&file]
-                             {
-                                 juce::MemoryBlock bytes;
-                                 return file.loadFileAsData (bytes) ? decodeImage (bytes.getData(), bytes.getSize())
-                                                                    : juce::Image();
-                             });
+    return getDecodedImages().findOrDecode (file.hashCode64(),
+                                            [&file]
+                                            {
+                                                juce::MemoryBlock bytes;
+                                                return file.loadFileAsData (bytes)
+                                                           ? decodeImage (bytes.getData(), bytes.getSize())
+                                                           : juce::Image();
+                                            });
 }
 
 juce::String FileAssetImageLoader::loadText (const juce::String& name)

@@ -38,13 +38,13 @@ PackedAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::
         return collectValidFrames (frames);
     }
 
-    // Only the reading and decoding go to the pool; the cache is looked up and filled here, so that its timer is
-    // only ever started on the message thread.
+    // Only the reading and decoding go to the pool; the cache is looked up and filled here.
+    auto& cache = getDecodedImages();
     std::vector<size_t> misses;
 
     for (size_t i = 0; i < names.size(); ++i)
     {
-        frames[i] = juce::ImageCache::getFromHashCode (names[i].hashCode64());
+        frames[i] = cache.find (names[i].hashCode64());
 
         if (! frames[i].isValid())
             misses.push_back (i);
@@ -56,14 +56,14 @@ PackedAssetImageLoader::loadImageSequenceFromFilenames (const std::vector<juce::
 
     for (const auto i : misses)
         if (frames[i].isValid())
-            juce::ImageCache::addImageToCache (frames[i], names[i].hashCode64());
+            cache.add (names[i].hashCode64(), frames[i]);
 
     return collectValidFrames (frames);
 }
 
 juce::Image PackedAssetImageLoader::loadImageFromSource (const juce::String& name)
 {
-    return loadThroughCache (name.hashCode64(), [&] { return decode (name); });
+    return getDecodedImages().findOrDecode (name.hashCode64(), [&] { return decode (name); });
 }
 
 juce::Image PackedAssetImageLoader::decode (const juce::String& name) const

@@ -9,13 +9,13 @@
 
 namespace TarvikLabs::UILoading
 {
-/** Pictures and texts from a packed-asset container, by entry name. Decoded images are kept in JUCE's image cache
-    under the name, so a name is decoded once while the cache holds it, whichever loader asks. Sequences of more than
+/** Pictures and texts from a packed-asset container, by entry name. Decoded images are kept in the decoded-image cache
+    under the name, so a name is decoded once while any loader lives, whichever loader asks. Sequences of more than
     ten frames are decoded on the packed-image pool. Message thread; the calls block until done.
 */
 struct PackedAssetImageLoader : public ImageLoader
 {
-    /** A null source serves only what the image cache already holds. */
+    /** A null source serves only what the decoded-image cache already holds. */
     explicit PackedAssetImageLoader (std::shared_ptr<tarvik::packedassets::PackedAssetSource> source);
 
     juce::Image loadImage (const juce::String& name) override;

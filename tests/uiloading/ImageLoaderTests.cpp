@@ -119,9 +119,9 @@ TEST (ImageDecoding, DecodesPngsAsJuceDoesAndDamagedOnesToNothing)
 
 TEST (PackedAssetImageLoader, SequencesHoldTheFramesThatLoadInOrderWhetherDecodedInParallelOrNot)
 {
-    juce::ImageCache::releaseUnusedImages();
     // Frame 5 is missing from the container.
     PackedAssetImageLoader loader (makePack ("pseq_", { 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, -1 }));
+    loader.getDecodedImages().releaseUnused();
 
     const std::vector<int> all { 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 };
     EXPECT_EQ (frameNumbersOf (loader.loadImageSequence ("pseq_", 12, ".png")), all) << "eleven names and more";
@@ -135,9 +135,9 @@ TEST (PackedAssetImageLoader, SequencesHoldTheFramesThatLoadInOrderWhetherDecode
     EXPECT_TRUE (loader.loadImageSequence ("pseq_", 0, ".png").isEmpty());
 
     // Decoded afresh, in parallel, and then one by one: the pixels agree exactly.
-    juce::ImageCache::releaseUnusedImages();
+    loader.getDecodedImages().releaseUnused();
     const auto parallel = loader.loadImageSequence ("pseq_", 12, ".png");
-    juce::ImageCache::releaseUnusedImages();
+    loader.getDecodedImages().releaseUnused();
     ASSERT_EQ (parallel.size(), 11);
 
     for (int i = 0; i < parallel.size(); ++i)
@@ -154,7 +154,6 @@ TEST (PackedAssetImageLoader, SequencesHoldTheFramesThatLoadInOrderWhetherDecode
 
 TEST (PackedAssetImageLoader, ReadsTextsAndRefusesWhatIsNotThere)
 {
-    juce::ImageCache::releaseUnusedImages();
     const std::string text = "<LAYOUT name=\"\xc3\xa9t\xc3\xa9\"/>";
     PackedAssetImageLoader loader (makePack ("ptext_", { 1 },
                                              { { "layout.xml", { text.begin(), text.end() } },
@@ -166,8 +165,7 @@ TEST (PackedAssetImageLoader, ReadsTextsAndRefusesWhatIsNotThere)
     EXPECT_TRUE (loader.loadText ("nothing.xml").isEmpty());
     EXPECT_FALSE (loader.loadImage ("nothing.png").isValid());
     EXPECT_FALSE (loader.loadImage ("broken.png").isValid());
-    EXPECT_FALSE (juce::ImageCache::getFromHashCode (juce::String ("broken.png").hashCode64()).isValid())
-        << "not cached";
+    EXPECT_FALSE (loader.getDecodedImages().find (juce::String ("broken.png").hashCode64()).isValid()) << "not cached";
     EXPECT_FALSE (loader.loadImage ({}).isValid());
 
     // A loader without a source still finds what another one put in the cache under the name.
@@ -176,6 +174,27 @@ TEST (PackedAssetImageLoader, ReadsTextsAndRefusesWhatIsNotThere)
     EXPECT_EQ (frameNumberOf (empty.loadImage ("ptext_1.png")), 1);
     EXPECT_FALSE (empty.loadImage ("ptext_2.png").isValid());
     EXPECT_TRUE (empty.loadText ("layout.xml").isEmpty());
+}
+
+TEST (DecodedImageCache, TheLoadersThatLiveShareWhatAnyOfThemDecodedAndTheLastToGoTakesItAlong)
+{
+    const auto hash = juce::String ("share_1.png").hashCode64();
+    {
+        PackedAssetImageLoader first (makePack ("share_", { 1, 2 }));
+        const auto decoded = first.loadImage ("share_1.png");
+        ASSERT_EQ (frameNumberOf (decoded), 1);
+
+        PackedAssetImageLoader second (makePack ("share_", { 1, 2 }));
+        EXPECT_EQ (second.loadImage ("share_1.png").getPixelData(), decoded.getPixelData()) << "not decoded again";
+        EXPECT_EQ (&first.getDecodedImages(), &second.getDecodedImages());
+
+        // JUCE's own cache holds nothing of ours, so that its timer is never started for us.
+        EXPECT_FALSE (juce::ImageCache::getFromHashCode (hash).isValid());
+    }
+
+    PackedAssetImageLoader later (nullptr);
+    EXPECT_FALSE (later.loadImage ("share_1.png").isValid()) << "gone with the last loader that lived";
+    EXPECT_EQ (later.getDecodedImages().size(), 0u);
 }
 
 TEST (FileAssetImageLoader, FindsFilesInSubFoldersButNothingOutsideItsFolder)
@@ -271,8 +290,8 @@ BinaryAssetImageLoader makeBinaryLoader()
 
 TEST (BinaryAssetImageLoader, LooksUpResourceNamesAndNamesTheFramesItCouldNotLoad)
 {
-    juce::ImageCache::releaseUnusedImages();
     auto loader = makeBinaryLoader();
+    loader.getDecodedImages().releaseUnused();
 
     EXPECT_EQ (BinaryAssetUtilities::BinaryAssetLoader::toResourceName ("my-knob 2.png"), "myknob_2_png");
     EXPECT_EQ (frameNumberOf (loader.loadImage ("my-knob 2.png")), 42);
