@@ -67,6 +67,10 @@ OrvEditor::OrvEditor (OrvProcessor& p)
 
 OrvEditor::~OrvEditor()
 {
+    // The settings card, the about page and the menus refer to the panel, the help texts and this editor, which go
+    // before the base's dialog layer would take them along.
+    closeEverythingOpen();
+
     // The state outlives the editor and must never call into it again.
     orvProcessor.state.tooltips.onChange = nullptr;
     orvProcessor.state.showValues.onChange = nullptr;

@@ -190,6 +190,38 @@ TEST_F (OrvEditorTest, TheSettingsCardOffersAudioSettingsOnlyWhereThereIsADevice
     EXPECT_EQ (asked->getExtraButton()->getButtonText(), "Audio Settings...");
 }
 
+TEST_F (OrvEditorTest, ClosingTheEditorClosesItsDialogsWhileThePanelTheyReferToIsWhole)
+{
+    /** Notes, as each dialog goes, whether the panel it was opened over is still there. */
+    struct Witness final : juce::ComponentListener
+    {
+        void componentBeingDeleted (juce::Component& c) override
+        {
+            c.removeComponentListener (this);
+            panelWholeAsDialogsWent.push_back (panel != nullptr);
+        }
+
+        juce::Component::SafePointer<juce::Component> panel;
+        std::vector<bool> panelWholeAsDialogsWent;
+    } witness;
+
+    auto& editor = open();
+    witness.panel = &editor.getMainPanel();
+    auto* const card = editor.showSettingsDialog();
+    auto* const about = editor.showAboutDialog();
+    ASSERT_NE (card, nullptr);
+    ASSERT_NE (about, nullptr);
+    card->addComponentListener (&witness);
+    about->addComponentListener (&witness);
+    about->grabKeyboardFocus();
+
+    close (editor);
+
+    EXPECT_EQ (witness.panelWholeAsDialogsWent, (std::vector<bool> { true, true }));
+    const auto* const focused = juce::Component::getCurrentlyFocusedComponent();
+    EXPECT_TRUE (focused == nullptr || focused == &window) << "nothing of the editor keeps the focus";
+}
+
 TEST_F (OrvEditorTest, ExportingDiagnosticsSavesTheReportAndShowsIt)
 {
     auto& editor = open();

@@ -324,6 +324,39 @@ TEST_F (PanelTest, ADialogOpeningOverAHeldKnobEndsItsGestureAndTheDragGoesOnAsAN
     test::dispatchPendingMessages();
 }
 
+TEST_F (PanelTest, ASlotSwitchAnUndoOrAPresetLoadInTheMiddleOfADragLeavesTheDragOneGestureThatEndsWithTheRelease)
+{
+    // Something to undo first, so that the undo in the middle of the drag has a step to take.
+    processor().state.beginTransaction ("Change");
+    instance.set ("drive", 0.7f);
+    processor().state.endTransaction();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> interruptions {
+        { "a slot switch", [this] { processor().state.selectSlot (1 - processor().state.getActiveSlot()); } },
+        { "an undo", [this] { processor().state.goToHistory (processor().state.historyIndex() - 1); } },
+        { "a preset load", [this] { processor().presetManager.initPatch(); } },
+    };
+
+    for (const auto& [what, interrupt] : interruptions)
+    {
+        auto* const knob = panel->getKnob (0);
+        ASSERT_NE (knob, nullptr);
+        const test::GestureCount gestures (*processor().parameters.getParameter ("drive"));
+        const auto at = centreOf (*knob);
+
+        widgetWindow.press (at);
+        widgetWindow.dragTo (at - juce::Point<float> (0.0f, 40.0f));
+        interrupt();
+        widgetWindow.dragTo (at - juce::Point<float> (0.0f, 80.0f));
+        EXPECT_TRUE (gestures.open) << what;
+        widgetWindow.release();
+
+        EXPECT_TRUE (gestures.balanced()) << what;
+        EXPECT_EQ (gestures.begins, 1) << what;
+        test::dispatchPendingMessages();
+    }
+}
+
 TEST_F (PanelTest, AHoveredKnobShowsItsValue420msAfterTheFirstTickThatSawItAndMovingOnHidesItAtOnce)
 {
     panel->setShowValues (true);

@@ -1,6 +1,7 @@
 #include "framework/ui/canvas/CanvasEditorBase.h"
 
 #include "framework/ui/canvas/CanvasSizing.h"
+#include "framework/ui/dialogs/DialogOverlay.h"
 
 #include <vector>
 
@@ -43,11 +44,38 @@ CanvasEditorBase::CanvasEditorBase (juce::AudioProcessor& processorToEdit,
 
 CanvasEditorBase::~CanvasEditorBase()
 {
-    closeOwnMenus();
+    closeEverythingOpen();
+
+    // The menus are dismissed; the windows that JUCE deletes later no longer draw through these.
+    surface.setLookAndFeel (nullptr);
+    setLookAndFeel (nullptr);
     setConstrainer (nullptr);
 }
 
-void CanvasEditorBase::closeOwnMenus()
+void CanvasEditorBase::closeEverythingOpen()
+{
+    // Given away first: each focused child that goes would otherwise hand the focus on to whatever is left.
+    if (hasKeyboardFocus (true))
+        if (auto* const focused = getCurrentlyFocusedComponent())
+            focused->giveAwayKeyboardFocus();
+
+    dismissOwnMenus();
+
+    for (auto* const holder : { static_cast<juce::Component*> (&dialogLayer), static_cast<juce::Component*> (this) })
+    {
+        std::vector<juce::Component::SafePointer<DialogOverlay>> overlays;
+
+        for (auto* const child : holder->getChildren())
+            if (auto* const overlay = dynamic_cast<DialogOverlay*> (child))
+                overlays.emplace_back (overlay);
+
+        // Topmost first; an overlay's content may take another with it.
+        for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay)
+            delete overlay->getComponent();
+    }
+}
+
+void CanvasEditorBase::dismissOwnMenus()
 {
     const auto isOurs = [this] (juce::Component& window)
     {
@@ -72,9 +100,6 @@ void CanvasEditorBase::closeOwnMenus()
     // arrives later, finds the control it was opened from gone and does nothing.
     if (anyOpen)
         juce::PopupMenu::dismissAllActiveMenus();
-
-    surface.setLookAndFeel (nullptr);
-    setLookAndFeel (nullptr);
 }
 
 void CanvasEditorBase::initialiseSize()

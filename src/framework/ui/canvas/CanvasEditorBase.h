@@ -76,6 +76,14 @@ public:
     DialogLayer& getDialogLayer() noexcept { return dialogLayer; }
     MenuAutoDismiss& getMenuAutoDismiss() noexcept { return menuAutoDismiss; }
 
+    /** Closes whatever is open on the editor, while everything that a derived editor owns is still whole: the keyboard
+        focus held inside the editor is given away, the menus opened from it are dismissed and its overlays (on the
+        dialog layer and on the editor itself) are deleted, unanswered. A derived editor calls it first thing in its
+        destructor, so that nothing open on it outlives what it shows or calls; the base calls it again, and then finds
+        nothing. Whatever the overlays were answering is not answered.
+    */
+    void closeEverythingOpen();
+
     /** Window pixels per artwork pixel. */
     float getScale() const noexcept { return scale; }
 
@@ -94,8 +102,8 @@ protected:
                       juce::LookAndFeel& ownLookAndFeel);
 
 private:
-    /** Closes the menus that were opened from this editor, and lets go of its look and feels. */
-    void closeOwnMenus();
+    /** Dismisses the menus that were opened from this editor. */
+    void dismissOwnMenus();
 
     const CanvasSpec spec;
     CanvasSizeMemory* const sizeMemory;
