@@ -53,8 +53,8 @@ void clearOutputs (const ProcessData& block, int32 symbolicSampleSize)
 }
 } // namespace
 
-GuardedComponent::GuardedComponent (IPtr<IComponent> wrappedComponent)
-    : component (std::move (wrappedComponent)),
+GuardedComponent::GuardedComponent (const IPtr<IComponent>& wrappedComponent)
+    : component (wrappedComponent),
       processor (component),
       connection (component),
       units (component),

@@ -36,7 +36,7 @@ class GuardedComponent final : public Steinberg::Vst::IComponent,
 {
 public:
     /** The component must also be an IAudioProcessor. Made with one reference, which its maker owns. */
-    explicit GuardedComponent (Steinberg::IPtr<Steinberg::Vst::IComponent> wrappedComponent);
+    explicit GuardedComponent (const Steinberg::IPtr<Steinberg::Vst::IComponent>& wrappedComponent);
 
     // FUnknown
     Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID interfaceId, void** object) override;

@@ -19,8 +19,8 @@ bool is (const TUID asked, const FUID& known)
 }
 } // namespace
 
-GuardedFactory::GuardedFactory (IPtr<IPluginFactory> wrappedFactory)
-    : factory (std::move (wrappedFactory)),
+GuardedFactory::GuardedFactory (const IPtr<IPluginFactory>& wrappedFactory)
+    : factory (wrappedFactory),
       factory2 (factory),
       factory3 (factory)
 {

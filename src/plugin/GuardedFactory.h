@@ -19,7 +19,7 @@ class GuardedFactory final : public Steinberg::IPluginFactory3
 {
 public:
     /** Made with one reference, which its maker owns. */
-    explicit GuardedFactory (Steinberg::IPtr<Steinberg::IPluginFactory> wrappedFactory);
+    explicit GuardedFactory (const Steinberg::IPtr<Steinberg::IPluginFactory>& wrappedFactory);
 
     // FUnknown
     Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID interfaceId, void** object) override;

@@ -140,13 +140,6 @@ Function entryPoint (void* module, const char* name)
     return function;
 }
 
-juce::File moduleFile()
-{
-    return HostedPlugin::bundle()
-        .getChildFile ("Contents/x86_64-linux")
-        .getChildFile (juce::String (HostedPlugin::pluginName) + ".so");
-}
-
 template <typename Interface>
 IPtr<Interface> make (IPluginFactory& factory, const char* category)
 {
@@ -171,7 +164,7 @@ IPtr<Interface> make (IPluginFactory& factory, const char* category)
 
 BareVst3Host::BareVst3Host() : context (new NamedHost, false)
 {
-    module = dlopen (moduleFile().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+    module = dlopen (HostedPlugin::moduleFile().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
 
     if (module == nullptr)
         throw std::runtime_error (dlerror());

@@ -85,6 +85,11 @@ juce::File HostedPlugin::bundle()
     return juce::File (ORV_VST3_BUNDLE);
 }
 
+juce::File HostedPlugin::moduleFile()
+{
+    return bundle().getChildFile ("Contents/x86_64-linux").getChildFile (juce::String (pluginName) + ".so");
+}
+
 Steinberg::Vst::IComponent& HostedPlugin::component() const
 {
     struct ComponentQuery final : juce::ExtensionsVisitor

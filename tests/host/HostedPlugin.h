@@ -40,6 +40,9 @@ public:
     ~HostedPlugin();
 
     static juce::File bundle();
+
+    /** The shared library inside the bundle, which a host opens itself. */
+    static juce::File moduleFile();
     static constexpr const char* pluginName = "Orumel Rivod";
 
     int getLatency() const;

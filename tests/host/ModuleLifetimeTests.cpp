@@ -34,13 +34,6 @@ bool threadsFallTo (int count)
     return true;
 }
 
-juce::File moduleFile()
-{
-    return HostedPlugin::bundle()
-        .getChildFile ("Contents/x86_64-linux")
-        .getChildFile (juce::String (HostedPlugin::pluginName) + ".so");
-}
-
 template <typename Function>
 Function entryPoint (void* module, const char* name)
 {
@@ -49,19 +42,19 @@ Function entryPoint (void* module, const char* name)
 
 bool isLoaded()
 {
-    return juce::File ("/proc/self/maps").loadFileAsString().contains (moduleFile().getFullPathName());
+    return juce::File ("/proc/self/maps").loadFileAsString().contains (HostedPlugin::moduleFile().getFullPathName());
 }
 } // namespace
 
 TEST (ModuleLifetime, LoadsAndUnloadsFiftyTimesLeavingNoThreadBehind)
 {
-    ASSERT_TRUE (moduleFile().existsAsFile()) << moduleFile().getFullPathName();
+    ASSERT_TRUE (HostedPlugin::moduleFile().existsAsFile()) << HostedPlugin::moduleFile().getFullPathName();
     const auto before = countThreads();
 
     for (int round = 0; round < 50; ++round)
     {
         // As a host does it: open, enter, make one processor, let everything go again.
-        auto* module = dlopen (moduleFile().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+        auto* module = dlopen (HostedPlugin::moduleFile().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE (module, nullptr) << dlerror();
 
         const auto enter = entryPoint<bool (*) (void*)> (module, "ModuleEntry");
