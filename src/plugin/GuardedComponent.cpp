@@ -249,7 +249,7 @@ tresult PLUGIN_API GuardedComponent::process (ProcessData& data)
 {
     auto block = data;
 
-    // The specification promises a list for every bus, but a host that has none gets none looked for.
+    // VST3 promises a list for every bus, but a host that has none gets none looked for.
     if (block.inputs == nullptr || block.numInputs < 0)
         block.numInputs = 0;
 

@@ -1,5 +1,5 @@
 // The VST3 in the hands of a host that breaks its promises about block sizes and rates, and sends what the
-// specification says it never sends, through the bare VST3 interfaces. Whatever comes, the plug-in plays on.
+// VST3 interfaces say it never sends, through those bare interfaces. Whatever comes, the plug-in plays on.
 
 #include "host/BareVst3Host.h"
 #include "host/FreshHome.h"
