@@ -2,6 +2,7 @@
 // thread of the host's plays audio through each of them.
 
 #include "host/FreshHome.h"
+#include "host/HostedEditor.h"
 #include "host/HostedPlugin.h"
 #include "host/Signals.h"
 #include "support/Threads.h"
@@ -111,16 +112,6 @@ public:
 private:
     std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
-
-bool displayIsThere()
-{
-    const auto isThere = ! juce::Desktop::getInstance().getDisplays().displays.isEmpty();
-
-    if (! isThere && juce::SystemStats::getEnvironmentVariable ("ON_VIRTUAL_DISPLAY", {}).isNotEmpty())
-        ADD_FAILURE() << "the virtual display is missing";
-
-    return isThere;
-}
 } // namespace
 
 TEST (HostedEditor, OpensClosesAndReopensInTwoInstancesWhileAudioPlays)

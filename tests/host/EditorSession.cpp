@@ -87,12 +87,18 @@ void EditorSession::expectChange (const std::vector<juce::uint32>& before, float
     ADD_FAILURE() << what << " did not show";
 }
 
+void EditorSession::openMenuAt (juce::Point<float> design, const char* what)
+{
+    // The pointer is there first, so that the button's hover light is not taken for the menu.
+    moveTo (design);
+    const auto before = window().grab();
+    clickOn (design);
+    expectChange (before, menuChange, what);
+}
+
 void EditorSession::openMainMenu()
 {
-    moveTo (panel::mainMenuButton);
-    const auto before = window().grab();
-    clickOn (panel::mainMenuButton);
-    expectChange (before, menuChange, "the main menu");
+    openMenuAt (panel::mainMenuButton, "the main menu");
 }
 
 void EditorSession::openAbout()
@@ -119,10 +125,7 @@ void EditorSession::openSettings()
 
 void EditorSession::openPresetMenu()
 {
-    moveTo (panel::presetName);
-    const auto before = window().grab();
-    clickOn (panel::presetName);
-    expectChange (before, menuChange, "the preset menu");
+    openMenuAt (panel::presetName, "the preset menu");
 }
 
 void EditorSession::openSaveAs()

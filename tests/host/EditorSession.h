@@ -64,6 +64,7 @@ public:
 private:
     juce::Point<int> findCardCloseButton();
     void expectChange (const std::vector<juce::uint32>& before, float atLeast, const char* what);
+    void openMenuAt (juce::Point<float> design, const char* what);
 
     FreshHome home;
     const ScopedVariable path;
