@@ -36,7 +36,10 @@ Sample** cutChannels (Sample* const* host, int32 numChannels, int32 firstSample,
 
 bool BlockCutter::fits (const ProcessData& block) noexcept
 {
-    return sideFits (block.inputs, block.numInputs) && sideFits (block.outputs, block.numOutputs);
+    const auto changesFit = block.inputParameterChanges == nullptr
+                            || block.inputParameterChanges->getParameterCount() <= PieceParameterChanges::maxParameters;
+
+    return changesFit && sideFits (block.inputs, block.numInputs) && sideFits (block.outputs, block.numOutputs);
 }
 
 AudioBusBuffers* BlockCutter::Side::cut (const AudioBusBuffers* hostBuses,
@@ -75,9 +78,14 @@ tresult BlockCutter::play (const ProcessData& block,
         piece.inputs = inputs.cut (block.inputs, block.numInputs, firstSample, symbolicSampleSize);
         piece.outputs = outputs.cut (block.outputs, block.numOutputs, firstSample, symbolicSampleSize);
 
+        if (block.inputParameterChanges != nullptr)
+        {
+            changes.show (*block.inputParameterChanges, firstSample, piece.numSamples, block.numSamples);
+            piece.inputParameterChanges = &changes;
+        }
+
         if (firstSample > 0)
         {
-            piece.inputParameterChanges = nullptr;
             piece.inputEvents = nullptr;
             piece.outputEvents = nullptr;
         }

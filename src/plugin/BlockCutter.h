@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugin/PieceParameterChanges.h"
+
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstprocesscontext.h>
 
@@ -10,10 +12,12 @@ namespace orv::vst3
 /** Plays a block that is longer than the processor was prepared for as pieces no longer than that, each a ProcessData
     over its share of the host's channel buffers, with the process context moved on to the piece's first sample.
 
-    The first piece carries the block's parameter changes and events: JUCE's wrapper applies each parameter's last
-    change at the start of the block it comes with, so they take effect where they would have in the whole block, and
-    event offsets stay relative to the block's start. The last piece carries the output parameter changes, which the
-    wrapper fills with whatever changed over all of them. Everything else is the block's own.
+    Each piece carries the parameter changes that fall within it, with offsets from its own start, through
+    PieceParameterChanges: JUCE's wrapper applies each parameter's last change at the start of the block it comes
+    with, so the block sounds as blocks of the pieces' sizes with their own changes would. The first piece carries the
+    events, whose offsets stay relative to the block's start; the plug-in takes MIDI and ignores it. The last piece
+    carries the output parameter changes, which the wrapper fills with whatever changed over all of them. Everything
+    else is the block's own.
 
     The pieces point into the host's buffers; no sample is copied. Their bus and channel lists are held here, made with
     the object, so playing a block allocates nothing. Audio thread only.
@@ -25,7 +29,9 @@ public:
     static constexpr int maxBuses = 16;
     static constexpr int maxChannelsPerBus = 32;
 
-    /** True if each side of the block has at most maxBuses buses of at most maxChannelsPerBus channels. */
+    /** True if each side of the block has at most maxBuses buses of at most maxChannelsPerBus channels, and it changes
+        at most PieceParameterChanges::maxParameters parameters.
+    */
     static bool fits (const Steinberg::Vst::ProcessData&) noexcept;
 
     /** Passes the block to the processor in pieces of pieceSize samples and fewer. The block must fit(); its samples
@@ -52,6 +58,7 @@ private:
     };
 
     Side inputs, outputs;
+    PieceParameterChanges changes;
     Steinberg::Vst::ProcessContext context {};
 };
 

@@ -30,35 +30,48 @@ bool hasNegativeChannelCount (const AudioBusBuffers* buses, int32 numBuses)
     return std::any_of (buses, buses + numBuses, [] (const auto& bus) { return bus.numChannels < 0; });
 }
 
-/** Silence in every output channel that is there: what a refused block plays. */
-void clearOutputs (const ProcessData& block, int32 symbolicSampleSize)
+/** What a refused block plays: silence in every output channel that it declares, at the sample size it declares. */
+tresult refuse (const ProcessData& block) noexcept
 {
+    if (block.outputs == nullptr || block.numSamples <= 0)
+        return kResultFalse;
+
+    const auto is64 = block.symbolicSampleSize == kSample64;
+
     for (int32 bus = 0; bus < block.numOutputs; ++bus)
     {
-        const auto& buffers = block.outputs[bus];
+        auto& buffers = block.outputs[bus];
 
         for (int32 channel = 0; channel < buffers.numChannels; ++channel)
         {
-            if (symbolicSampleSize == kSample64)
-            {
-                if (buffers.channelBuffers64 != nullptr && buffers.channelBuffers64[channel] != nullptr)
-                    std::fill_n (buffers.channelBuffers64[channel], block.numSamples, 0.0);
-            }
-            else if (buffers.channelBuffers32 != nullptr && buffers.channelBuffers32[channel] != nullptr)
-            {
+            if (is64 && buffers.channelBuffers64 != nullptr && buffers.channelBuffers64[channel] != nullptr)
+                std::fill_n (buffers.channelBuffers64[channel], block.numSamples, 0.0);
+            else if (! is64 && buffers.channelBuffers32 != nullptr && buffers.channelBuffers32[channel] != nullptr)
                 std::fill_n (buffers.channelBuffers32[channel], block.numSamples, 0.0f);
-            }
         }
+
+        constexpr int32 flagBits = 64;
+        buffers.silenceFlags =
+            buffers.numChannels >= flagBits ? ~uint64 { 0 } : (uint64 { 1 } << std::max (buffers.numChannels, 0)) - 1;
     }
+
+    return kResultFalse;
+}
+
+tresult refusedUnlessOk (tresult result)
+{
+    return result == kResultOk ? kResultOk : kResultFalse;
 }
 } // namespace
 
-GuardedComponent::GuardedComponent (const IPtr<IComponent>& wrappedComponent)
+GuardedComponent::GuardedComponent (const IPtr<IComponent>& wrappedComponent,
+                                    std::vector<MainBusArrangements> acceptedArrangements)
     : component (wrappedComponent),
       processor (component),
       connection (component),
       units (component),
-      contextRequirements (component)
+      contextRequirements (component),
+      accepted (std::move (acceptedArrangements))
 {
 }
 
@@ -137,6 +150,7 @@ uint32 PLUGIN_API GuardedComponent::release()
 //==============================================================================
 tresult PLUGIN_API GuardedComponent::initialize (FUnknown* context)
 {
+    const ProcessGate::Reconfiguration shut (gate);
     const auto result = component->initialize (context);
 
     if (result == kResultOk)
@@ -147,6 +161,9 @@ tresult PLUGIN_API GuardedComponent::initialize (FUnknown* context)
 
 tresult PLUGIN_API GuardedComponent::terminate()
 {
+    const ProcessGate::Reconfiguration shut (gate);
+    active = false;
+    preparedBlock = 0;
     return component->terminate();
 }
 
@@ -177,12 +194,18 @@ tresult PLUGIN_API GuardedComponent::getRoutingInfo (RoutingInfo& inInfo, Routin
 
 tresult PLUGIN_API GuardedComponent::activateBus (MediaType type, BusDirection dir, int32 index, TBool state)
 {
-    return component->activateBus (type, dir, index, state);
+    const ProcessGate::Reconfiguration shut (gate);
+    return active ? kResultFalse : refusedUnlessOk (component->activateBus (type, dir, index, state));
 }
 
 tresult PLUGIN_API GuardedComponent::setActive (TBool state)
 {
-    return component->setActive (state);
+    const ProcessGate::Reconfiguration shut (gate);
+    const auto result = component->setActive (state);
+
+    // Whatever the wrapper answers, after a deactivation it has let go of what blocks need.
+    active = state != 0 && result == kResultOk;
+    return refusedUnlessOk (result);
 }
 
 tresult PLUGIN_API GuardedComponent::setState (IBStream* state)
@@ -201,7 +224,24 @@ tresult PLUGIN_API GuardedComponent::setBusArrangements (SpeakerArrangement* inp
                                                          SpeakerArrangement* outputs,
                                                          int32 numOuts)
 {
-    return processor->setBusArrangements (inputs, numIns, outputs, numOuts);
+    const ProcessGate::Reconfiguration shut (gate);
+
+    if (active || ! takes (inputs, numIns, outputs, numOuts))
+        return kResultFalse;
+
+    return refusedUnlessOk (processor->setBusArrangements (inputs, numIns, outputs, numOuts));
+}
+
+bool GuardedComponent::takes (const SpeakerArrangement* inputs,
+                              int32 numIns,
+                              const SpeakerArrangement* outputs,
+                              int32 numOuts) const
+{
+    if (numIns != 1 || numOuts != 1 || inputs == nullptr || outputs == nullptr)
+        return false;
+
+    return std::find (accepted.begin(), accepted.end(), MainBusArrangements { inputs[0], outputs[0] })
+           != accepted.end();
 }
 
 tresult PLUGIN_API GuardedComponent::getBusArrangement (BusDirection dir, int32 index, SpeakerArrangement& arrangement)
@@ -222,7 +262,21 @@ uint32 PLUGIN_API GuardedComponent::getLatencySamples()
 tresult PLUGIN_API GuardedComponent::setupProcessing (ProcessSetup& setup)
 {
     const auto safe = makeSafe (setup);
-    return safe.has_value() ? adopt (*safe) : kInvalidArgument;
+
+    if (! safe.has_value())
+        return kResultFalse;
+
+    const ProcessGate::Reconfiguration shut (gate);
+
+    if (! active)
+        return adopt (*safe);
+
+    // VST3 allows a set-up only while inactive. The wrapper would keep the new one for its next activation alone, so it
+    // is taken as if the host had deactivated first; a refused one leaves the old one playing.
+    component->setActive (false);
+    const auto result = adopt (*safe);
+    active = component->setActive (true) == kResultOk;
+    return result;
 }
 
 tresult GuardedComponent::adopt (const ProcessSetup& setup)
@@ -231,13 +285,12 @@ tresult GuardedComponent::adopt (const ProcessSetup& setup)
     auto copy = setup;
     const auto result = processor->setupProcessing (copy);
 
-    if (result == kResultOk)
-    {
-        preparedBlock = setup.maxSamplesPerBlock;
-        sampleSize = setup.symbolicSampleSize;
-    }
+    if (result != kResultOk)
+        return kResultFalse;
 
-    return result;
+    preparedBlock = setup.maxSamplesPerBlock;
+    sampleSize = setup.symbolicSampleSize;
+    return kResultOk;
 }
 
 tresult PLUGIN_API GuardedComponent::setProcessing (TBool state)
@@ -247,6 +300,19 @@ tresult PLUGIN_API GuardedComponent::setProcessing (TBool state)
 
 tresult PLUGIN_API GuardedComponent::process (ProcessData& data)
 {
+    if (! gate.enterBlock())
+        return refuse (data);
+
+    const auto result = active ? play (data) : refuse (data);
+    gate.leaveBlock();
+    return result;
+}
+
+tresult GuardedComponent::play (ProcessData& data) noexcept
+{
+    if (data.symbolicSampleSize != sampleSize)
+        return refuse (data);
+
     auto block = data;
 
     // VST3 promises a list for every bus, but a host that has none gets none looked for.
@@ -258,21 +324,15 @@ tresult PLUGIN_API GuardedComponent::process (ProcessData& data)
 
     if (block.numSamples < 0 || hasNegativeChannelCount (block.inputs, block.numInputs)
         || hasNegativeChannelCount (block.outputs, block.numOutputs))
-        return kInvalidArgument;
+        return refuse (block);
 
-    const auto pieceSize = preparedBlock.load (std::memory_order_relaxed);
-    const auto samples = sampleSize.load (std::memory_order_relaxed);
-
-    if (block.numSamples <= pieceSize)
+    if (block.numSamples <= preparedBlock)
         return processor->process (block);
 
-    if (pieceSize < smallestPreparedBlock || ! BlockCutter::fits (block))
-    {
-        clearOutputs (block, samples);
-        return kResultFalse;
-    }
+    if (preparedBlock < smallestPreparedBlock || ! BlockCutter::fits (block))
+        return refuse (block);
 
-    return cutter.play (block, pieceSize, samples, *processor);
+    return cutter.play (block, preparedBlock, sampleSize, *processor);
 }
 
 uint32 PLUGIN_API GuardedComponent::getTailSamples()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin/BlockCutter.h"
+#include "plugin/ProcessGate.h"
 #include "plugin/SafeProcessSetup.h"
 
 #include <pluginterfaces/base/smartpointer.h>
@@ -10,23 +11,48 @@
 #include <pluginterfaces/vst/ivstunits.h>
 
 #include <atomic>
+#include <vector>
 
 namespace orv::vst3
 {
-/** The VST3 component that hosts get: JUCE's, behind a thin layer that holds the host to what JUCE's wrapper needs.
+/** A pair of arrangements of the main buses, input and output, that the plug-in takes. */
+struct MainBusArrangements
+{
+    Steinberg::Vst::SpeakerArrangement input, output;
 
-    JUCE's wrapper sizes its buffers by the largest block announced in setupProcessing and copies every block into them,
-    so it must never see an announcement out of range or a longer block. This layer brings the announcement within the
-    bounds of SafeProcessSetup, refuses a sample rate outside them, plays a longer block in pieces through BlockCutter,
-    refuses a negative sample count, and takes a missing bus list as no buses. All else is passed on unchanged.
+    bool operator== (const MainBusArrangements&) const = default;
+};
+
+/** The VST3 component that hosts get: JUCE's, behind a thin layer that holds the host to the rules that JUCE's wrapper
+    relies on.
+
+    - Order: a block plays only between setActive (true) and setActive (false). The arrangements, the buses and the
+      set-up change only while inactive, as VST3 asks: setBusArrangements and activateBus are refused while active.
+      setupProcessing while active takes effect as if the host had deactivated first, and the component is activated
+      again with the new set-up.
+    - Threads: the reconfigurations (initialize, terminate, setActive, setupProcessing, setBusArrangements and
+      activateBus) never overlap a block. Through a ProcessGate, a reconfiguration waits for the block in flight, and a
+      block that meets one, or a second block at once, plays silence. setState and parameter changes are the host's
+      to send while playing and go through as they come.
+    - Arrangements: only those of the plug-in's own layouts reach JUCE, which reads others without bounds.
+    - Samples: a block whose sample size is not the one set up is refused; so is a set-up whose sample size JUCE does
+      not take.
+    - Block sizes: JUCE's wrapper sizes its buffers by the largest block announced in setupProcessing and copies every
+      block into them, so it must never see an announcement out of range or a longer block. The announcement is
+      brought within the bounds of SafeProcessSetup, a sample rate outside them is refused, a longer block plays in
+      pieces through BlockCutter with each parameter change in the piece it falls in, a negative sample or channel
+      count is refused, and a missing bus list is taken as no buses.
+
+    A block that is refused has silence written to every output channel that it declares, at the sample size that it
+    declares, and is answered with kResultFalse; so is every other refusal. All else is passed on unchanged.
 
     It answers for every interface of the component that it wraps, so that no interface a host gets from it leads back
     to the unguarded processor. An interface that it does not know is asked of the wrapped component and handed on only
     if another object answers, such as the processor's private object that JUCE's controller asks for through the
     connection; one of the component's own is refused.
 
-    The host's main thread calls all but process(), which is the audio thread's and neither allocates nor locks. Its
-    reference count may change on any thread.
+    The host's main thread calls all but process(), which is the audio thread's and neither allocates, locks nor waits.
+    Its reference count may change on any thread.
 */
 class GuardedComponent final : public Steinberg::Vst::IComponent,
                                public Steinberg::Vst::IAudioProcessor,
@@ -35,8 +61,11 @@ class GuardedComponent final : public Steinberg::Vst::IComponent,
                                public Steinberg::Vst::IProcessContextRequirements
 {
 public:
-    /** The component must also be an IAudioProcessor. Made with one reference, which its maker owns. */
-    explicit GuardedComponent (const Steinberg::IPtr<Steinberg::Vst::IComponent>& wrappedComponent);
+    /** The component must also be an IAudioProcessor with one audio bus each way, which takes each of the arrangements
+        given. Made with one reference, which its maker owns.
+    */
+    GuardedComponent (const Steinberg::IPtr<Steinberg::Vst::IComponent>& wrappedComponent,
+                      std::vector<MainBusArrangements> acceptedArrangements);
 
     // FUnknown
     Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID interfaceId, void** object) override;
@@ -124,7 +153,16 @@ private:
     /** The wrapped component, or another object that it hands out? */
     bool isPartOfWrapped (Steinberg::FUnknown* object) const;
 
+    /** Sets the wrapped processor up; the caller holds the gate shut. */
     Steinberg::tresult adopt (const Steinberg::Vst::ProcessSetup& setup);
+
+    bool takes (const Steinberg::Vst::SpeakerArrangement* inputs,
+                Steinberg::int32 numIns,
+                const Steinberg::Vst::SpeakerArrangement* outputs,
+                Steinberg::int32 numOuts) const;
+
+    /** process() once it has been let through the gate. */
+    Steinberg::tresult play (Steinberg::Vst::ProcessData& block) noexcept;
 
     const Steinberg::IPtr<Steinberg::Vst::IComponent> component;
     const Steinberg::FUnknownPtr<Steinberg::Vst::IAudioProcessor> processor;
@@ -132,11 +170,15 @@ private:
     const Steinberg::FUnknownPtr<Steinberg::Vst::IUnitInfo> units;
     const Steinberg::FUnknownPtr<Steinberg::Vst::IProcessContextRequirements> contextRequirements;
 
-    /** What the wrapped component was last set up with, which the audio thread reads; no block at all before it is
-        initialised.
-    */
-    std::atomic<Steinberg::int32> preparedBlock { 0 };
-    std::atomic<Steinberg::int32> sampleSize { Steinberg::Vst::kSample32 };
+    const std::vector<MainBusArrangements> accepted;
+
+    /** Changed only with the gate shut, and read by the audio thread only through it. */
+    ProcessGate gate;
+    bool active = false;
+
+    /** What the wrapped component was last set up with; no block at all before it is initialised. */
+    Steinberg::int32 preparedBlock = 0;
+    Steinberg::int32 sampleSize = Steinberg::Vst::kSample32;
 
     BlockCutter cutter;
     std::atomic<Steinberg::uint32> references { 1 };

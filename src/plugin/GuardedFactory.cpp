@@ -1,7 +1,5 @@
 #include "plugin/GuardedFactory.h"
 
-#include "plugin/GuardedComponent.h"
-
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
 
@@ -19,10 +17,12 @@ bool is (const TUID asked, const FUID& known)
 }
 } // namespace
 
-GuardedFactory::GuardedFactory (const IPtr<IPluginFactory>& wrappedFactory)
+GuardedFactory::GuardedFactory (const IPtr<IPluginFactory>& wrappedFactory,
+                                std::vector<MainBusArrangements> acceptedArrangements)
     : factory (wrappedFactory),
       factory2 (factory),
-      factory3 (factory)
+      factory3 (factory),
+      accepted (std::move (acceptedArrangements))
 {
 }
 
@@ -129,7 +129,7 @@ tresult PLUGIN_API GuardedFactory::createInstance (FIDString cid, FIDString inte
     if (FUnknownPtr<Vst::IAudioProcessor> (component) == nullptr)
         return component->queryInterface (interfaceId, object);
 
-    const IPtr<GuardedComponent> guarded (new GuardedComponent (component), false);
+    const IPtr<GuardedComponent> guarded (new GuardedComponent (component, accepted), false);
     return guarded->queryInterface (interfaceId, object);
 }
 } // namespace orv::vst3

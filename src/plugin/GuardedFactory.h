@@ -1,9 +1,12 @@
 #pragma once
 
+#include "plugin/GuardedComponent.h"
+
 #include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/base/smartpointer.h>
 
 #include <atomic>
+#include <vector>
 
 namespace orv::vst3
 {
@@ -13,13 +16,14 @@ namespace orv::vst3
     make a component without the guard.
 
     Hosts call it from their main thread, and some from a scanning thread; it holds no state of its own but its
-    reference count.
+    reference count and the arrangements that its components take.
 */
 class GuardedFactory final : public Steinberg::IPluginFactory3
 {
 public:
-    /** Made with one reference, which its maker owns. */
-    explicit GuardedFactory (const Steinberg::IPtr<Steinberg::IPluginFactory>& wrappedFactory);
+    /** Made with one reference, which its maker owns. The components that it makes take the arrangements given. */
+    GuardedFactory (const Steinberg::IPtr<Steinberg::IPluginFactory>& wrappedFactory,
+                    std::vector<MainBusArrangements> acceptedArrangements);
 
     // FUnknown
     Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID interfaceId, void** object) override;
@@ -50,6 +54,7 @@ private:
     const Steinberg::IPtr<Steinberg::IPluginFactory> factory;
     const Steinberg::FUnknownPtr<Steinberg::IPluginFactory2> factory2;
     const Steinberg::FUnknownPtr<Steinberg::IPluginFactory3> factory3;
+    const std::vector<MainBusArrangements> accepted;
     std::atomic<Steinberg::uint32> references { 1 };
 };
 } // namespace orv::vst3

@@ -6,20 +6,20 @@
 
 namespace
 {
-tarvik::BusSpec makeBusSpec()
-{
-    using Set = juce::AudioChannelSet;
-    return { .supportedLayouts = { { Set::stereo(), Set::stereo() }, { Set::mono(), Set::mono() } } };
-}
-
 constexpr int configPollRateHz = 4;
 
 /** The resampler and the networks take blocks of one sample and up. */
 constexpr int smallestBlock = 1;
 } // namespace
 
+tarvik::BusSpec OrvProcessor::busSpec()
+{
+    using Set = juce::AudioChannelSet;
+    return { .supportedLayouts = { { Set::stereo(), Set::stereo() }, { Set::mono(), Set::mono() } } };
+}
+
 OrvProcessor::OrvProcessor (const juce::File& dataFolderOverride)
-    : tarvik::Processor ("Orumel Rivod", makeBusSpec(), createParameterLayout(), "PARAMS", nullptr),
+    : tarvik::Processor ("Orumel Rivod", busSpec(), createParameterLayout(), "PARAMS", nullptr),
       presetManager (state, makePresetSpec (dataFolderOverride)),
       messageCenter (presetManager.spec.dataDirectory().getChildFile ("notices.xml"))
 {

@@ -44,6 +44,9 @@ public:
     explicit OrvProcessor (const juce::File& dataFolderOverride);
     ~OrvProcessor() override;
 
+    /** The buses that the product offers and the layouts that it takes, stereo first. */
+    static tarvik::BusSpec busSpec();
+
     //==============================================================================
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}

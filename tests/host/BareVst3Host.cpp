@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <tuple>
 
 namespace test
 {
@@ -62,16 +63,27 @@ private:
     std::atomic<uint32> references { 1 };
 };
 
-/** A block's parameter changes, each a queue of one point at the block's first sample. It lives on the stack for the
-    length of the block.
+/** A block's parameter changes: the points of the automation that fall within it, a queue for each parameter. It
+    lives on the stack for the length of the block.
 */
 class ChangeList final : public IParameterChanges
 {
 public:
-    explicit ChangeList (std::span<const BareVst3Host::ParameterChange> changes)
+    ChangeList (std::span<const BareVst3Host::AutomationPoint> automation, int firstSample, int numSamples)
     {
-        for (const auto& change : changes)
-            queues.emplace_back (change);
+        for (const auto& point : automation)
+        {
+            if (point.sample < firstSample || point.sample >= firstSample + numSamples)
+                continue;
+
+            const auto same = [&point] (const Queue& queue) { return queue.id == point.id; };
+            auto queue = std::find_if (queues.begin(), queues.end(), same);
+
+            if (queue == queues.end())
+                queue = queues.insert (queues.end(), Queue { point.id });
+
+            queue->points.push_back ({ point.sample - firstSample, point.value });
+        }
     }
 
     int32 PLUGIN_API getParameterCount() override { return static_cast<int32> (queues.size()); }
@@ -96,18 +108,17 @@ private:
     class Queue final : public IParamValueQueue
     {
     public:
-        explicit Queue (const BareVst3Host::ParameterChange& changeToSend) : change (changeToSend) {}
+        explicit Queue (ParamID parameter) : id (parameter) {}
 
-        ParamID PLUGIN_API getParameterId() override { return change.id; }
-        int32 PLUGIN_API getPointCount() override { return 1; }
+        ParamID PLUGIN_API getParameterId() override { return id; }
+        int32 PLUGIN_API getPointCount() override { return static_cast<int32> (points.size()); }
 
         tresult PLUGIN_API getPoint (int32 index, int32& sampleOffset, ParamValue& value) override
         {
-            if (index != 0)
+            if (index < 0 || index >= getPointCount())
                 return kInvalidArgument;
 
-            sampleOffset = 0;
-            value = change.value;
+            std::tie (sampleOffset, value) = points[static_cast<size_t> (index)];
             return kResultOk;
         }
 
@@ -122,8 +133,8 @@ private:
         uint32 PLUGIN_API addRef() override { return 1; }
         uint32 PLUGIN_API release() override { return 1; }
 
-    private:
-        const BareVst3Host::ParameterChange change;
+        ParamID id;
+        std::vector<std::pair<int32, ParamValue>> points;
     };
 
     std::vector<Queue> queues;
@@ -261,12 +272,9 @@ tresult BareVst3Host::process (Block& block)
     return audioProcessor->process (block.data);
 }
 
-juce::AudioBuffer<float> BareVst3Host::render (const juce::AudioBuffer<float>& input,
-                                               int blockSize,
-                                               std::span<const ParameterChange> firstBlockChanges)
+juce::AudioBuffer<float>
+BareVst3Host::render (const juce::AudioBuffer<float>& input, int blockSize, std::span<const AutomationPoint> automation)
 {
-    ChangeList changes (firstBlockChanges);
-
     juce::AudioBuffer<float> output (numChannels, input.getNumSamples());
     output.clear();
 
@@ -278,8 +286,8 @@ juce::AudioBuffer<float> BareVst3Host::render (const juce::AudioBuffer<float>& i
         for (int channel = 0; channel < numChannels; ++channel)
             std::copy_n (input.getReadPointer (channel, start), length, block.inputChannels[(size_t) channel]);
 
-        if (start == 0)
-            block.data.inputParameterChanges = &changes;
+        ChangeList changes (automation, start, length);
+        block.data.inputParameterChanges = &changes;
 
         if (process (block) != kResultOk)
             break;

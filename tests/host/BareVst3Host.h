@@ -42,19 +42,21 @@ public:
     void start();
     void stop();
 
-    /** A parameter's new normalised value, which a host sends with a block. */
-    struct ParameterChange
+    /** A parameter's new normalised value from a sample of the input on, which a host sends with the block that the
+        sample falls in, at its offset there.
+    */
+    struct AutomationPoint
     {
         Steinberg::Vst::ParamID id;
+        int sample;
         double value;
     };
 
-    /** Plays the input through in blocks of blockSize samples, the last one shorter, with the changes at the start of
-        the first block; stops at the first refusal.
+    /** Plays the input through in blocks of blockSize samples, the last one shorter, with the automation; stops at the
+        first refusal.
     */
-    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input,
-                                     int blockSize,
-                                     std::span<const ParameterChange> firstBlockChanges = {});
+    juce::AudioBuffer<float>
+    render (const juce::AudioBuffer<float>& input, int blockSize, std::span<const AutomationPoint> automation = {});
 
     /** The buffers of one block, which a test may take apart before it passes them. */
     struct Block

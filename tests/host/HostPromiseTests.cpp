@@ -116,23 +116,31 @@ TEST_F (HostPromise, ALongerBlockThanAnnouncedPlaysAsBlocksOfTheAnnouncedSize)
     }
 }
 
-TEST_F (HostPromise, ChangesSentWithALongBlockTakeEffectAsInTheFirstBlockOfTheAnnouncedSize)
+TEST_F (HostPromise, AutomationInALongBlockTakesEffectWhereItFallsAsInBlocksOfTheAnnouncedSize)
 {
-    // Drive and output under the identifiers that the plug-in publishes.
-    const BareVst3Host::ParameterChange changes[] { { 95852938, 0.9 }, { 1141971201, 0.3 } };
+    // Under the identifiers that the plug-in publishes: drive set at the start and ramped over the first 8,000
+    // samples, the output stepped down at sample 6,000.
+    constexpr ParamID drive = 95852938, output = 1141971201;
+    std::vector<BareVst3Host::AutomationPoint> automation { { drive, 0, 0.9 } };
+
+    for (int sample = 50; sample < 8000; sample += 100)
+        automation.push_back ({ drive, sample, 0.9 - 0.4 * sample / 8000.0 });
+
+    automation.push_back ({ output, 6000, 0.3 });
     std::vector<juce::AudioBuffer<float>> outputs;
 
-    for (const auto blockSize : { 512, 8192 })
+    for (const auto blockSize : { 512, 8192, 70000 })
     {
         const FreshHome home;
         BareVst3Host host;
         ASSERT_EQ (host.setUp (hostRate, 512), kResultOk);
         host.start();
-        outputs.push_back (host.render (voice(), blockSize, changes));
+        outputs.push_back (host.render (voice(), blockSize, automation));
     }
 
-    EXPECT_LE (largestDifference (outputs[0], outputs[1]), 1.0e-6f);
-    EXPECT_GT (largestDifference (outputs[1], promisedRender (512)), 0.05f) << "the changes were not heard";
+    EXPECT_LE (largestDifference (outputs[0], outputs[1]), 1.0e-6f) << "blocks of 8192";
+    EXPECT_LE (largestDifference (outputs[0], outputs[2]), 1.0e-6f) << "blocks of 70000";
+    EXPECT_GT (largestDifference (outputs[0], promisedRender (512)), 0.05f) << "the automation was not heard";
 }
 
 TEST_F (HostPromise, AnAnnouncementBeyondWhatCanBeAllocatedIsTakenAsTheLargestBlock)

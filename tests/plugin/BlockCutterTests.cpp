@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace test
@@ -16,12 +18,21 @@ using orv::vst3::BlockCutter;
 class PieceRecorder final : public IAudioProcessor
 {
 public:
+    struct Point
+    {
+        int32 offset;
+        ParamValue value;
+
+        bool operator== (const Point&) const = default;
+    };
+
     struct Piece
     {
         ProcessData data;
         std::vector<AudioBusBuffers> inputs, outputs;
         std::vector<std::vector<float*>> inputChannels, outputChannels;
         ProcessContext context {};
+        std::map<ParamID, std::vector<Point>> changes {};
     };
 
     std::vector<Piece> pieces;
@@ -35,6 +46,9 @@ public:
 
         if (data.processContext != nullptr)
             piece.context = *data.processContext;
+
+        if (data.inputParameterChanges != nullptr)
+            keep (*data.inputParameterChanges, piece.changes);
 
         pieces.push_back (std::move (piece));
         return pieces.size() > refuseFrom ? kResultFalse : kResultOk;
@@ -55,6 +69,26 @@ public:
     uint32 PLUGIN_API release() override { return 1; }
 
 private:
+    static void keep (IParameterChanges& changes, std::map<ParamID, std::vector<Point>>& kept)
+    {
+        for (int32 i = 0; i < changes.getParameterCount(); ++i)
+        {
+            auto* queue = changes.getParameterData (i);
+            auto& points = kept[queue->getParameterId()];
+
+            for (int32 point = 0; point < queue->getPointCount(); ++point)
+            {
+                Point p {};
+                EXPECT_EQ (queue->getPoint (point, p.offset, p.value), kResultOk);
+                points.push_back (p);
+            }
+
+            int32 offset = 0;
+            ParamValue value = 0.0;
+            EXPECT_NE (queue->getPoint (queue->getPointCount(), offset, value), kResultOk);
+        }
+    }
+
     static void keep (const AudioBusBuffers* buses,
                       int32 count,
                       std::vector<AudioBusBuffers>& kept,
@@ -102,7 +136,57 @@ struct HostBlock
     ProcessData data;
 };
 
-/** Stands in for the host's change lists and event lists, which the cutter passes on without reading. */
+/** A host's parameter changes: each parameter's points, as offsets and values. */
+class HostChanges final : public IParameterChanges
+{
+public:
+    HostChanges (std::initializer_list<std::pair<ParamID, std::vector<std::pair<int32, ParamValue>>>> parameters)
+    {
+        for (const auto& [id, points] : parameters)
+            queues.push_back ({ id, points });
+    }
+
+    int32 PLUGIN_API getParameterCount() override { return static_cast<int32> (queues.size()); }
+    IParamValueQueue* PLUGIN_API getParameterData (int32 index) override { return &queues.at ((size_t) index); }
+    IParamValueQueue* PLUGIN_API addParameterData (const ParamID&, int32&) override { return nullptr; }
+    tresult PLUGIN_API queryInterface (const TUID, void**) override { return kNoInterface; }
+    uint32 PLUGIN_API addRef() override { return 1; }
+    uint32 PLUGIN_API release() override { return 1; }
+
+private:
+    struct Queue final : public IParamValueQueue
+    {
+        Queue (ParamID parameter, std::vector<std::pair<int32, ParamValue>> pointsToSend)
+            : id (parameter),
+              points (std::move (pointsToSend))
+        {
+        }
+
+        ParamID PLUGIN_API getParameterId() override { return id; }
+        int32 PLUGIN_API getPointCount() override { return static_cast<int32> (points.size()); }
+
+        tresult PLUGIN_API getPoint (int32 index, int32& offset, ParamValue& value) override
+        {
+            if (index < 0 || index >= getPointCount())
+                return kInvalidArgument;
+
+            std::tie (offset, value) = points[(size_t) index];
+            return kResultOk;
+        }
+
+        tresult PLUGIN_API addPoint (int32, ParamValue, int32&) override { return kResultFalse; }
+        tresult PLUGIN_API queryInterface (const TUID, void**) override { return kNoInterface; }
+        uint32 PLUGIN_API addRef() override { return 1; }
+        uint32 PLUGIN_API release() override { return 1; }
+
+        ParamID id;
+        std::vector<std::pair<int32, ParamValue>> points;
+    };
+
+    std::vector<Queue> queues;
+};
+
+/** Stands in for the host's output changes and event lists, which the cutter passes on without reading. */
 template <typename Interface>
 Interface* marker (int& object)
 {
@@ -137,11 +221,10 @@ TEST (BlockCutter, ItsPiecesCoverTheBlockInOrderOverTheHostsOwnSamples)
     }
 }
 
-TEST (BlockCutter, ChangesAndEventsGoWithTheFirstPieceAndOutputChangesWithTheLast)
+TEST (BlockCutter, EventsGoWithTheFirstPieceAndOutputChangesWithTheLast)
 {
     HostBlock block (1024);
-    int inChanges = 0, outChanges = 0, inEvents = 0, outEvents = 0;
-    block.data.inputParameterChanges = marker<IParameterChanges> (inChanges);
+    int outChanges = 0, inEvents = 0, outEvents = 0;
     block.data.outputParameterChanges = marker<IParameterChanges> (outChanges);
     block.data.inputEvents = marker<IEventList> (inEvents);
     block.data.outputEvents = marker<IEventList> (outEvents);
@@ -154,11 +237,37 @@ TEST (BlockCutter, ChangesAndEventsGoWithTheFirstPieceAndOutputChangesWithTheLas
     for (size_t i = 0; i < 4; ++i)
     {
         const auto& piece = recorder.pieces[i].data;
-        EXPECT_EQ (piece.inputParameterChanges, i == 0 ? block.data.inputParameterChanges : nullptr) << i;
+        EXPECT_EQ (piece.inputParameterChanges, nullptr) << i;
         EXPECT_EQ (piece.inputEvents, i == 0 ? block.data.inputEvents : nullptr) << i;
         EXPECT_EQ (piece.outputEvents, i == 0 ? block.data.outputEvents : nullptr) << i;
         EXPECT_EQ (piece.outputParameterChanges, i == 3 ? block.data.outputParameterChanges : nullptr) << i;
     }
+}
+
+TEST (BlockCutter, EachPieceSeesThePointsThatFallWithinItFromItsOwnStart)
+{
+    // Parameter 7's points in the host's order, one before the block's start and one beyond its end among them;
+    // parameter 9 changes in the third piece alone.
+    HostChanges changes { { 7, { { 0, 0.1 }, { 299, 0.2 }, { 300, 0.3 }, { -5, 0.05 }, { 1023, 0.9 }, { 5000, 1.0 } } },
+                          { 9, { { 700, 0.5 } } } };
+    HostBlock block (1024);
+    block.data.inputParameterChanges = &changes;
+
+    PieceRecorder recorder;
+    BlockCutter cutter;
+    cutter.play (block.data, 300, kSample32, recorder);
+    ASSERT_EQ (recorder.pieces.size(), 4u);
+
+    using Points = std::vector<PieceRecorder::Point>;
+    const std::vector<std::map<ParamID, Points>> expected {
+        { { 7, Points { { 0, 0.1 }, { 299, 0.2 }, { 0, 0.05 } } }, { 9, Points {} } },
+        { { 7, Points { { 0, 0.3 } } }, { 9, Points {} } },
+        { { 7, Points {} }, { 9, Points { { 100, 0.5 } } } },
+        { { 7, Points { { 123, 0.9 }, { 123, 1.0 } } }, { 9, Points {} } },
+    };
+
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ (recorder.pieces[i].changes, expected[i]) << "piece " << i;
 }
 
 TEST (BlockCutter, TheTransportMovesOnToEachPiecesFirstSampleOnlyWhilePlaying)
