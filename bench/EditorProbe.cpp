@@ -9,13 +9,16 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <iostream>
 #include <numbers>
+#include <random>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace bench
 {
@@ -24,7 +27,8 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512, laterOpenings = 50;
+constexpr int blockSize = 512;
+constexpr size_t openings = 50;
 constexpr auto measuringTime = std::chrono::seconds (3);
 
 double processCpuSeconds()
@@ -129,6 +133,26 @@ double cpuShareWhileRunning()
     return (processCpuSeconds() - cpuBefore) / wall;
 }
 
+/** The pauses between a closing and the next opening, 0 to 150 ms, the same in every run. */
+std::vector<std::chrono::milliseconds> makePauses()
+{
+    std::mt19937 random;
+    std::uniform_int_distribution<int> pauseMs (0, 150);
+    std::vector<std::chrono::milliseconds> pauses;
+
+    for (size_t i = 1; i < openings; ++i)
+        pauses.emplace_back (pauseMs (random));
+
+    return pauses;
+}
+
+double median (std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t> (values.size() / 2);
+    std::nth_element (values.begin(), middle, values.end());
+    return *middle;
+}
+
 EditorFigures measure (juce::AudioProcessor& processor, ProbeWindow& window)
 {
     EditorFigures figures;
@@ -136,19 +160,21 @@ EditorFigures measure (juce::AudioProcessor& processor, ProbeWindow& window)
     figures.residentMb = residentMegabytes();
     window.close();
 
-    figures.laterOpenMs = window.open (processor);
-    const auto baselineMb = residentMegabytes();
-    window.close();
+    // As a user who opens and closes the window again and again, with the message loop running in between.
+    std::vector<double> reopenings;
 
-    for (int i = 0; i < laterOpenings; ++i)
+    for (const auto pause : makePauses())
     {
-        figures.laterOpenMs = std::min (figures.laterOpenMs, window.open (processor));
+        test::runMessageLoopFor (pause);
+        reopenings.push_back (window.open (processor));
 
-        if (i == laterOpenings - 1)
-            figures.growthMb = residentMegabytes() - baselineMb;
+        if (reopenings.size() == openings - 1)
+            figures.growthMb = residentMegabytes() - figures.residentMb;
 
         window.close();
     }
+
+    figures.reopeningMs = median (reopenings);
 
     const AudioFeed audio (processor);
     const auto withoutEditor = cpuShareWhileRunning();
@@ -185,7 +211,7 @@ int runEditorProbe()
     }
 
     processor.reset();
-    std::cout << figures.firstOpenMs << ' ' << figures.laterOpenMs << ' ' << figures.residentMb << ' '
+    std::cout << figures.firstOpenMs << ' ' << figures.reopeningMs << ' ' << figures.residentMb << ' '
               << figures.growthMb << ' ' << figures.coreShare << '\n';
     return EXIT_SUCCESS;
 }
@@ -212,7 +238,7 @@ std::optional<EditorFigures> probeEditor()
 
     EditorFigures figures;
 
-    if (! (output >> figures.firstOpenMs >> figures.laterOpenMs >> figures.residentMb >> figures.growthMb
+    if (! (output >> figures.firstOpenMs >> figures.reopeningMs >> figures.residentMb >> figures.growthMb
            >> figures.coreShare))
         return std::nullopt;
 

@@ -8,9 +8,9 @@ namespace bench
 struct EditorFigures
 {
     double firstOpenMs = 0.0; ///< The process's first opening: made, laid out in its window and drawn once.
-    double laterOpenMs = 0.0; ///< The quickest of the openings after it.
-    double residentMb = 0.0;  ///< The process's resident memory with the editor open.
-    double growthMb = 0.0;    ///< How much that has grown after 50 more openings, from the second on.
+    double reopeningMs = 0.0; ///< The median of the 49 openings after it, each closed again 0 to 150 ms later.
+    double residentMb = 0.0;  ///< The process's resident memory with the editor open the first time.
+    double growthMb = 0.0;    ///< How much that has grown with the editor open the 50th time.
     double coreShare = 0.0;   ///< The CPU time that the open editor adds, as a share of one core, audio playing.
 };
 

@@ -2,6 +2,7 @@
 
 #include "editor/OrvEditor.h"
 #include "processor/OrvProcessor.h"
+#include "uiloading/DecodedImageCache.h"
 
 namespace
 {
@@ -12,6 +13,13 @@ public:
     using OrvProcessor::OrvProcessor;
 
     juce::AudioProcessorEditor* createEditor() override { return new OrvEditor (*this); }
+
+private:
+    // The editor's pictures stay decoded while any instance lives, so that opening it again finds them ready. They go
+    // with the last instance, on the thread that lets it go, which the wrappers do before JUCE shuts down in the
+    // module: nothing here runs on a clock.
+    const std::shared_ptr<TarvikLabs::UILoading::DecodedImageCache> decodedImages =
+        TarvikLabs::UILoading::DecodedImageCache::acquire();
 };
 } // namespace
 

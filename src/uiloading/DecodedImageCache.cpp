@@ -4,7 +4,7 @@ namespace TarvikLabs::UILoading
 {
 std::shared_ptr<DecodedImageCache> DecodedImageCache::acquire()
 {
-    // Held weakly here, so that the loaders alone decide how long the pictures live.
+    // Held weakly here, so that its holders alone decide how long the pictures live.
     static std::mutex sharing;
     static std::weak_ptr<DecodedImageCache> shared;
 

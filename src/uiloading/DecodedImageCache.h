@@ -10,16 +10,17 @@ namespace TarvikLabs::UILoading
 {
 /** The pictures that the image loaders have decoded, by a 64-bit hash of their name. Every loader of the process holds
     the same cache while it lives, so that two editors share their pictures and a layout that is built again finds them
-    decoded; the last loader to go takes the pictures with it. Nothing is let go on a clock: a picture stays for as long
-    as any loader lives, unless releaseUnused() drops it.
+    decoded; whatever should keep them between editors (a plug-in instance, say) holds it too, and the last holder
+    to go takes the pictures with it. Nothing is let go on a clock: a picture stays for as long as any holder lives,
+    unless releaseUnused() drops it.
 
     It has no timer and no part in JUCE's shutdown, so that it is never torn down on a thread other than the one that
-    let go of the last loader. Any thread: a mutex guards the pictures.
+    let go of the last holder. Any thread: a mutex guards the pictures.
 */
 class DecodedImageCache
 {
 public:
-    /** The cache that the live loaders share, made now when none lives. */
+    /** The cache that its live holders share, made now when none lives. */
     static std::shared_ptr<DecodedImageCache> acquire();
 
     /** The picture under the hash, or a null image. */
