@@ -2,9 +2,13 @@
 // component's setState. The state that it takes it saves as one that it takes back unchanged; one that it refuses
 // leaves it as it was.
 
+// The fuzzer links no JUCE that hosts plug-ins, which would define the interfaces' identifiers: this file does.
+#define INIT_CLASS_IID
+
 #include "FuzzSupport.h"
 #include "host/HostStream.h"
 
+#include <juce_core/juce_core.h>
 #include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/base/smartpointer.h>
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
@@ -35,7 +39,8 @@ Vst::IComponent& component()
         const auto getFactory = reinterpret_cast<IPluginFactory* (*) ()> (dlsym (module, "GetPluginFactory"));
         fuzz::check (enter != nullptr && getFactory != nullptr && enter (module), "the module is entered");
 
-        auto* factory = getFactory();
+        // Kept where the leak sanitizer sees it, for as long as the run.
+        static auto* const factory = getFactory();
         Vst::IComponent* made = nullptr;
 
         for (int32 index = 0; made == nullptr && index < factory->countClasses(); ++index)
