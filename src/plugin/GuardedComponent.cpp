@@ -1,5 +1,7 @@
 #include "plugin/GuardedComponent.h"
 
+#include "plugin/SavedStateGate.h"
+
 #include <algorithm>
 
 namespace orv::vst3
@@ -210,12 +212,12 @@ tresult PLUGIN_API GuardedComponent::setActive (TBool state)
 
 tresult PLUGIN_API GuardedComponent::setState (IBStream* state)
 {
-    return component->setState (state);
+    return setStateThroughGate (*component, state);
 }
 
 tresult PLUGIN_API GuardedComponent::getState (IBStream* state)
 {
-    return component->getState (state);
+    return getStateThroughGate (*component, state);
 }
 
 //==============================================================================

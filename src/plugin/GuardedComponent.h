@@ -43,6 +43,9 @@ struct MainBusArrangements
       pieces through BlockCutter with each parameter change in the piece it falls in, a negative sample or channel
       count is refused, and a missing bus list is taken as no buses.
 
+    - Saved states: a state passes through SavedStateGate both ways. It is read within bounds and JUCE's trailer is
+      checked before JUCE sees it, and the host hears whether the processor took it.
+
     A block that is refused has silence written to every output channel that it declares, at the sample size that it
     declares, and is answered with kResultFalse; so is every other refusal. All else is passed on unchanged.
 

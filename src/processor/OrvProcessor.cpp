@@ -187,7 +187,7 @@ void OrvProcessor::getStateInformation (juce::MemoryBlock& destination)
     state.writeSession (destination);
 }
 
-void OrvProcessor::setStateInformation (const void* data, int sizeInBytes)
+bool OrvProcessor::restoreState (const void* data, int sizeInBytes)
 {
-    state.readSession (data, sizeInBytes);
+    return state.readSession (data, sizeInBytes);
 }

@@ -55,7 +55,7 @@ public:
     void setNonRealtime (bool isNonRealtime) noexcept override;
     juce::AudioProcessorEditor* createEditor() override;
     void getStateInformation (juce::MemoryBlock&) override;
-    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool restoreState (const void* data, int sizeInBytes) override;
     void processAudio (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
 
     /** Whether the low-latency/CPU tier applies now: it is switched on, unless the host renders offline and full

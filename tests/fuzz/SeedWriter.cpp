@@ -34,6 +34,14 @@ private:
     int count = 0;
 };
 
+/** The state as the VST3 saves it: JUCE's wrapper appends a zero, the size of its private data, which is none for a
+    processor that has its own bypass parameter, and its mark.
+*/
+std::string withJuceTrailer (const std::string& session)
+{
+    return session + std::string (2 * sizeof (juce::int64), '\0') + "JUCEPrivateData";
+}
+
 void writeStateSeeds (const juce::File& root)
 {
     const test::TemporaryFolder folder;
@@ -42,10 +50,16 @@ void writeStateSeeds (const juce::File& root)
     auto& presets = instance.presets;
     const auto& spec = presets.spec;
 
-    Seeds session (root, "session"), preset (root, "preset_file"), config (root, "config_file"),
-        library (root, "library_file");
+    Seeds session (root, "session"), vst3State (root, "vst3_state"), preset (root, "preset_file"),
+        config (root, "config_file"), library (root, "library_file");
 
-    session.add (test::save (state));
+    const auto addSession = [&]
+    {
+        session.add (test::save (state));
+        vst3State.add (withJuceTrailer (test::save (state)));
+    };
+
+    addSession();
 
     for (const auto& bank : presets.catalog.getBanks())
         for (const auto& embedded : bank.presets)
@@ -60,7 +74,7 @@ void writeStateSeeds (const juce::File& root)
     presets.saveAs ("Mine", "Folder");
     state.selectSlot (1);
     instance.set (ParameterIds::mix, 40.0f);
-    session.add (test::save (state));
+    addSession();
 
     state.tooltips.set (false);
     state.lowLatencyModeDefault.set (true);

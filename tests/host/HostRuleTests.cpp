@@ -5,6 +5,7 @@
 
 #include "host/BareVst3Host.h"
 #include "host/FreshHome.h"
+#include "host/HostStream.h"
 #include "host/Signals.h"
 
 #include <gtest/gtest.h>
@@ -266,5 +267,43 @@ TEST (HostRules, ReconfigurationsFromTheMainThreadNeverMeetABlockInFlight)
     EXPECT_EQ (broken.load(), 0);
     EXPECT_GT (played.load(), 0);
     std::cout << played.load() << " blocks played, " << refused.load() << " refused\n";
+}
+
+TEST (HostRules, SavesAndRestoresWhileBlocksPlayCostNoBlock)
+{
+    const FreshHome home;
+    BareVst3Host host;
+    ASSERT_EQ (host.setUp (hostRate, blockSize), kResultOk);
+    host.start();
+
+    HostStream saved;
+    ASSERT_EQ (host.component().getState (&saved), kResultOk);
+
+    std::atomic<bool> done { false };
+    std::atomic<int> played { 0 }, dropped { 0 };
+
+    std::thread audio (
+        [&]
+        {
+            while (! done.load())
+            {
+                auto block = toneBlock();
+                ++(host.process (*block) == kResultOk && isFiniteAndBounded (*block) ? played : dropped);
+            }
+        });
+
+    for (int round = 0; round < 300; ++round)
+    {
+        HostStream restored (saved.bytes()), savedAgain;
+        EXPECT_EQ (host.component().setState (&restored), kResultOk);
+        EXPECT_EQ (host.component().getState (&savedAgain), kResultOk);
+    }
+
+    while (played.load() < 10)
+        std::this_thread::yield();
+
+    done = true;
+    audio.join();
+    EXPECT_EQ (dropped.load(), 0);
 }
 } // namespace test

@@ -1,5 +1,7 @@
 #include "framework/processor/Processor.h"
 
+#include "framework/processor/RestoreVerdict.h"
+
 #include <cmath>
 
 namespace tarvik
@@ -154,8 +156,18 @@ void Processor::getStateInformation (juce::MemoryBlock& destination)
 
 void Processor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (const auto xml = getXmlFromBinary (data, sizeInBytes))
-        parameters.replaceState (juce::ValueTree::fromXml (*xml));
+    RestoreVerdict::report (restoreState (data, sizeInBytes));
+}
+
+bool Processor::restoreState (const void* data, int sizeInBytes)
+{
+    const auto xml = getXmlFromBinary (data, sizeInBytes);
+
+    if (xml == nullptr)
+        return false;
+
+    parameters.replaceState (juce::ValueTree::fromXml (*xml));
+    return true;
 }
 
 bool Processor::isBusesLayoutSupported (const BusesLayout& layout) const

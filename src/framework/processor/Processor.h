@@ -44,7 +44,14 @@ public:
     const juce::String getProgramName (int) override { return "Default Preset"; }
     void changeProgramName (int, const juce::String&) override {}
     void getStateInformation (juce::MemoryBlock&) override;
-    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** Hands the state to restoreState(), and reports its answer to the RestoreVerdict of this thread, if any. */
+    void setStateInformation (const void* data, int sizeInBytes) final;
+
+    /** Restores what getStateInformation() wrote. Returns false, having changed nothing, for a state that it refuses.
+        Called wherever the host restores.
+    */
+    virtual bool restoreState (const void* data, int sizeInBytes);
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
     /** The product's work on one block, of at most the prepared size once the instance has been prepared. */

@@ -121,8 +121,13 @@ public:
 
     void writeSession (juce::MemoryBlock& destination);
 
+    /** The longest session that readSession() takes; a host's stream is read no further. A real session is a few
+        kilobytes, and one with every slot's preset set is still far below this.
+    */
+    static constexpr int maxSessionBytes = 1024 * 1024;
+
     /** Restores what writeSession() wrote, leaving the history as it is. Returns false, having changed nothing, if the
-        data is damaged or is not this product's.
+        data is longer than maxSessionBytes, is damaged or is not this product's.
 
         On any thread the state is whole when this returns. Away from the message thread, the fields' callbacks and
         the stateRestoredListeners are left for the message thread to call.

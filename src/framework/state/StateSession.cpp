@@ -109,7 +109,7 @@ void State::addKeepOnResetDefaults (juce::ValueTree& tree, bool perSlot) const
 
 bool State::readSession (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || sizeInBytes <= 0)
+    if (data == nullptr || sizeInBytes <= 0 || sizeInBytes > maxSessionBytes)
         return false;
 
     const auto session = readBinaryTree ({ static_cast<const char*> (data), static_cast<size_t> (sizeInBytes) });

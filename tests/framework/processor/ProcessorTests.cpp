@@ -1,8 +1,10 @@
 #include "framework/processor/Processor.h"
+#include "framework/processor/RestoreVerdict.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <thread>
 
 namespace
 {
@@ -201,4 +203,35 @@ TEST (Processor, ABypassedBlockIsTheInputDelayedByTheLatency)
     EXPECT_EQ (moving.getSample (0, 0), 23.0f);
     EXPECT_NEAR (moving.getSample (0, 128), 33.0f + 128.0f - 10.0f - 5.0f, 1.0e-3f);
     EXPECT_EQ (moving.getSample (0, 299), 33.0f + 299.0f - 20.0f);
+}
+
+TEST (Processor, TheVerdictOnARestoreIsHeardOnlyOnItsOwnThreadAndByTheInnermostListener)
+{
+    RecordingProcessor processor;
+    juce::MemoryBlock saved;
+    processor.getStateInformation (saved);
+    const auto restore = [&processor] (const juce::MemoryBlock& state)
+    { processor.setStateInformation (state.getData(), static_cast<int> (state.getSize())); };
+
+    const tarvik::RestoreVerdict outer;
+    restore (saved);
+    EXPECT_TRUE (outer.wasTaken());
+
+    {
+        const tarvik::RestoreVerdict inner;
+        EXPECT_FALSE (inner.wasTaken()) << "nothing heard yet";
+
+        restore (juce::MemoryBlock ("damaged", 7));
+        EXPECT_FALSE (inner.wasTaken());
+
+        // One refusal among several restores stands.
+        restore (saved);
+        EXPECT_FALSE (inner.wasTaken());
+    }
+
+    EXPECT_TRUE (outer.wasTaken()) << "the inner listener heard the refusal";
+
+    const tarvik::RestoreVerdict elsewhere;
+    std::thread ([&] { restore (saved); }).join();
+    EXPECT_FALSE (elsewhere.wasTaken());
 }

@@ -57,6 +57,19 @@ TEST_F (Session, DamagedOrForeignDataChangesNothing)
     EXPECT_EQ (save (state), before);
 }
 
+TEST_F (Session, ASessionIsTakenUpToTheLongestAllowedAndNoLonger)
+{
+    const auto before = save (state), session = createEditedSession();
+    const auto paddedTo = [&session] (size_t length) { return session + std::string (length - session.size(), '\0'); };
+    constexpr auto longest = static_cast<size_t> (tarvik::State::maxSessionBytes);
+
+    EXPECT_FALSE (restore (state, paddedTo (longest + 1)));
+    EXPECT_EQ (save (state), before);
+
+    EXPECT_TRUE (restore (state, paddedTo (longest)));
+    EXPECT_EQ (save (state), session);
+}
+
 TEST_F (Session, SlotNumbersAreBroughtIntoRange)
 {
     for (const auto& [attributes, active, initialized] : { std::tuple { "activeSlot='5' initialized='1'", 2, 0b101 },
