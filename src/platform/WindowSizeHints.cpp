@@ -140,4 +140,27 @@ void requestWindowSize (juce::ComponentPeer& peer, int width, int height)
                         (unsigned) physical (height, scale));
     x11->xFlush (display);
 }
+
+void requestWindowBounds (juce::ComponentPeer& peer, juce::Rectangle<int> bounds)
+{
+    auto* const display = graphicsDisplay();
+
+    if (display == nullptr)
+        return;
+
+    // The manager puts the frame's top left corner where it is asked to, as the graphics library moves a window.
+    auto* const x11 = juce::X11Symbols::getInstance();
+    const auto scale = peer.getPlatformScaleFactor();
+    juce::BorderSize<int> frame;
+
+    if (const auto size = peer.getFrameSizeIfPresent())
+        frame = size->multipliedBy (scale);
+
+    const auto topLeft = juce::Desktop::getInstance().getDisplays().logicalToPhysical (bounds.getTopLeft());
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    x11->xMoveResizeWindow (display, (::Window) peer.getNativeHandle(), topLeft.x - frame.getLeft(),
+                            topLeft.y - frame.getTop(), (unsigned) physical (bounds.getWidth(), scale),
+                            (unsigned) physical (bounds.getHeight(), scale));
+    x11->xFlush (display);
+}
 } // namespace platform

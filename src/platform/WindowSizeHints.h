@@ -46,4 +46,10 @@ private:
     refuses leaves nothing to undo. Nothing happens without a window system. Message thread only.
 */
 void requestWindowSize (juce::ComponentPeer&, int width, int height);
+
+/** Asks the window manager to give the peer's window this place and size, in logical pixels on the screen, without the
+    frame, which goes around it. As with requestWindowSize(), the window's own idea of its bounds stays as it is until
+    the manager answers. Nothing happens without a window system. Message thread only.
+*/
+void requestWindowBounds (juce::ComponentPeer&, juce::Rectangle<int> bounds);
 } // namespace platform

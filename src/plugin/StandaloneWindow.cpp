@@ -12,6 +12,11 @@ bool isWider (juce::Rectangle<int> a, juce::Rectangle<int> b)
 {
     return (juce::int64) a.getWidth() * b.getHeight() > (juce::int64) b.getWidth() * a.getHeight();
 }
+
+bool isSameSize (juce::Rectangle<int> a, juce::Rectangle<int> b)
+{
+    return a.withZeroOrigin() == b.withZeroOrigin();
+}
 } // namespace
 
 StandaloneWindow::StandaloneWindow (juce::AudioProcessor& processorToShow,
@@ -97,8 +102,17 @@ void StandaloneWindow::moved()
     DocumentWindow::moved();
 
     // A move that comes with a new size is left to resized(), which follows and tells by it which edges were dragged.
+    // A move alone, the user's or the one asked for, leaves the window where it is.
     if (lastBounds.withPosition (getPosition()) == getBounds())
+    {
         lastBounds = getBounds();
+
+        if (isSameSize (wantedBounds, getBounds()))
+        {
+            wantedBounds = {};
+            stopTimer();
+        }
+    }
 
     // The window may have gone to another screen, or the window manager's frame may have come.
     hintSizes();
@@ -137,8 +151,38 @@ int StandaloneWindow::getDesktopWindowStyleFlags() const
 
 void StandaloneWindow::handleAsyncUpdate()
 {
-    if (auto* const peer = getPeer(); peer != nullptr && ! wantedSize.isEmpty())
-        platform::requestWindowSize (*peer, wantedSize.getWidth(), wantedSize.getHeight());
+    auto* const peer = getPeer();
+
+    if (peer == nullptr || wantedBounds.isEmpty())
+        return;
+
+    // While the frame is dragged, the manager takes no notice of a move and keeps the window where the drag has it:
+    // the place is asked for once the button is up. It goes out only when it changes, for the manager keeps a window
+    // where its own rules put it.
+    const auto dragged = juce::ModifierKeys::getCurrentModifiersRealtime().isAnyMouseButtonDown();
+
+    if (dragged || wantedBounds.getPosition() == getBounds().getPosition())
+    {
+        if (! isSameSize (wantedBounds, getBounds()))
+            platform::requestWindowSize (*peer, wantedBounds.getWidth(), wantedBounds.getHeight());
+
+        if (dragged)
+            startTimer (100);
+
+        return;
+    }
+
+    stopTimer();
+    platform::requestWindowBounds (*peer, wantedBounds);
+}
+
+void StandaloneWindow::timerCallback()
+{
+    if (! juce::ModifierKeys::getCurrentModifiersRealtime().isAnyMouseButtonDown())
+    {
+        stopTimer();
+        handleAsyncUpdate();
+    }
 }
 
 juce::ComponentBoundsConstrainer* StandaloneWindow::editorRules() const
@@ -185,9 +229,25 @@ void StandaloneWindow::fitEditor()
 
     if (kept == area)
     {
-        cancelPendingUpdate();
-        wantedSize = {};
         editor->setBounds (area);
+
+        // A manager that keeps the proportion itself grows the window away from the corner that stays, which can take
+        // it off a small screen. A place asked for already is still to come.
+        if (! isSameSize (now, previous))
+            wantedBounds = keptOnScreen (now, previous);
+        else if (! isSameSize (wantedBounds, now))
+            wantedBounds = {};
+
+        if (wantedBounds.isEmpty() || wantedBounds == now)
+        {
+            cancelPendingUpdate();
+            wantedBounds = {};
+        }
+        else
+        {
+            triggerAsyncUpdate();
+        }
+
         return;
     }
 
@@ -198,7 +258,8 @@ void StandaloneWindow::fitEditor()
     auto wanted = area;
     rules->checkBounds (wanted, area, {}, now.getY() != previous.getY(), now.getX() != previous.getX(),
                         now.getBottom() != previous.getBottom(), now.getRight() != previous.getRight());
-    wantedSize = getContentComponentBorder().addedTo (area.withSize (wanted.getWidth(), wanted.getHeight()));
+    const auto wantedSize = getContentComponentBorder().addedTo (area.withSize (wanted.getWidth(), wanted.getHeight()));
+    wantedBounds = keptOnScreen (wantedSize.withPosition (now.getPosition()), previous);
     editor->setBounds (largestEditorWithin (area).withCentre (area.getCentre()));
     triggerAsyncUpdate();
 }
@@ -233,6 +294,31 @@ void StandaloneWindow::hintSizes()
     sizeHints.setLimits ({ smallest.getWidth() + border.getLeftAndRight(),
                            smallest.getHeight() + border.getTopAndBottom(), largestWidth + border.getLeftAndRight(),
                            largestHeight + border.getTopAndBottom(), narrowest, widest });
+}
+
+juce::Rectangle<int> StandaloneWindow::keptOnScreen (juce::Rectangle<int> bounds, juce::Rectangle<int> before) const
+{
+    const auto* const display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (before);
+    const auto* const peer = getPeer();
+
+    // A window that the manager moved as it resized it, as it maximises it, stays where the manager put it.
+    if (display == nullptr || peer == nullptr || before.isEmpty() || bounds.getPosition() != before.getPosition())
+        return bounds;
+
+    juce::BorderSize<int> frame;
+
+    if (const auto size = peer->getFrameSizeIfPresent())
+        frame = *size;
+
+    // The window moves back by as much as it grew beyond the right or the bottom edge, but no further than the left or
+    // the top one. Where it reached beyond an edge already, say onto another screen, it may stay so.
+    const auto outer = frame.addedTo (bounds);
+    const auto room = display->userArea.getUnion (frame.addedTo (before));
+    const auto left =
+        std::min (std::max (outer.getRight() - room.getRight(), 0), std::max (outer.getX() - room.getX(), 0));
+    const auto up =
+        std::min (std::max (outer.getBottom() - room.getBottom(), 0), std::max (outer.getY() - room.getY(), 0));
+    return bounds.translated (-left, -up);
 }
 
 std::pair<juce::Rectangle<int>, juce::Rectangle<int>> StandaloneWindow::extremeProportions (int fromWidth, int toWidth)

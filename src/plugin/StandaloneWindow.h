@@ -13,10 +13,11 @@
     size rules, those of the editor's resize corner: it tells the window manager the editor's limits and proportion,
     and when the manager gives it another size all the same, it asks for the nearest size on those rules and shows the
     editor whole meanwhile. So the editor always fills the window, whether the frame is dragged, the manager resizes
-    the window or it is maximised. It reopens where it was last left, on whatever screen still shows it. Message
-    thread only.
+    the window or it is maximised. A change of size takes it no further beyond its screen's edges than it was: where
+    the proportion makes it grow past one, it moves back. It reopens where it was last left, on whatever screen still
+    shows it. Message thread only.
 */
-class StandaloneWindow final : public juce::DocumentWindow, private juce::AsyncUpdater
+class StandaloneWindow final : public juce::DocumentWindow, private juce::AsyncUpdater, private juce::Timer
 {
 public:
     /** Opens the processor's editor in a new window, placed as the settings say. The close button calls onClose. */
@@ -33,14 +34,25 @@ public:
     int getDesktopWindowStyleFlags() const override;
 
 private:
-    /** Asks the window manager for the size that the editor's rules gave the window. */
+    /** Asks the window manager for the size that the editor's rules gave the window, and the place that keeps it on
+        the screen.
+    */
     void handleAsyncUpdate() override;
+
+    /** Waits for the end of a drag of the frame, to ask for the place that keeps the window on the screen. */
+    void timerCallback() override;
 
     juce::ComponentBoundsConstrainer* editorRules() const;
     juce::Rectangle<int> editorArea();
     juce::Rectangle<int> largestEditorWithin (juce::Rectangle<int> area) const;
     void fitEditor();
     void hintSizes();
+
+    /** Where a window that grew from its top left corner to these bounds goes so that it reaches no further beyond its
+        screen's right and bottom edges, frame and all, than it did before. A window that the manager moved as it
+        resized it stays where it is.
+    */
+    juce::Rectangle<int> keptOnScreen (juce::Rectangle<int> bounds, juce::Rectangle<int> before) const;
 
     /** The window's sizes on the editor's rules for the widths from one to the other that have the least and the most
         width for their height.
@@ -57,8 +69,8 @@ private:
     /** Where the window was before its latest change of size, to tell which of its edges were moved. */
     juce::Rectangle<int> lastBounds;
 
-    /** The size to ask the window manager for, the editor's own, with the window's border. */
-    juce::Rectangle<int> wantedSize;
+    /** The bounds to ask the window manager for: the editor's size with the window's border, on the screen. */
+    juce::Rectangle<int> wantedBounds;
 
     bool fittingEditor = false;
 

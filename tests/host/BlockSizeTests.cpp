@@ -19,10 +19,12 @@ juce::AudioBuffer<float> voice (int channels, double sampleRate)
 }
 } // namespace
 
-TEST (BlockSize, TheSoundDoesNotDependOnIt)
+TEST (BlockSize, TheSoundDoesNotDependOnItWhileThereIsSound)
 {
     // Each render is prepared for its largest block, as a host prepares again when its buffer size changes. The
-    // engine, the filters and the dry delay all run sample by sample, so the sound is the same to the bit. The renders
+    // engine, the filters and the dry delay all run sample by sample, so the sound is the same to the bit. Silence is
+    // left out after the lead: the CPU gate takes a piece at a time, and the renders part, a little or, after a gap
+    // just as long as the gate takes to close, a lot, as the sound dies away or returns. The renders
     // are offline, with exports kept in the chosen tier: a realtime render on a starved machine can leave a gap
     // between two blocks that the plug-in rightly takes for a stall, and engages again.
     const std::vector<std::vector<int>> blockSizes { { 512 }, { 64 }, { 1000 }, { 1, 999, 17, 512, 300, 2, 128, 3 } };

@@ -2,6 +2,7 @@
 
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -82,6 +83,10 @@ HostedPlugin::~HostedPlugin()
 
 juce::File HostedPlugin::bundle()
 {
+    // A bundle built elsewhere, say against another version of JUCE, can be put through the same tests.
+    if (const auto* const chosen = std::getenv ("ORV_VST3_BUNDLE"); chosen != nullptr && *chosen != '\0')
+        return juce::File (chosen);
+
     return juce::File (ORV_VST3_BUNDLE);
 }
 

@@ -39,6 +39,7 @@ public:
     explicit HostedPlugin (const HostSetup& = {});
     ~HostedPlugin();
 
+    /** The bundle of this build, or the one that ORV_VST3_BUNDLE names. */
     static juce::File bundle();
 
     /** The shared library inside the bundle, which a host opens itself. */

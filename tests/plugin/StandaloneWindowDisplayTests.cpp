@@ -98,7 +98,17 @@ protected:
         return std::nullopt;
     }
 
-    /** Turns the message loop until the window has a size that the condition accepts, on the panel's proportion.
+    /** Whether the window with these bounds is on the screen, and with it every button of the panel. The frame is
+        left out: the graphics library keeps the one that the window first had, and a maximised window has none at its
+        sides.
+    */
+    bool onTheScreen (juce::Rectangle<int> bounds) const
+    {
+        return juce::Rectangle<int> (screen.x, screen.y).contains (bounds);
+    }
+
+    /** Turns the message loop until the window has a size that the condition accepts, on the panel's proportion and
+        on the screen.
         The loop sleeps until each next event, as an application's does: the graphics library reads the window
         system's events only when they wake it, and a loop that never sleeps lets other calls to the window system
         take them in unseen, so that the window would miss the sizes that the manager gives it.
@@ -109,7 +119,8 @@ protected:
         const auto deadline = Clock::now() + std::chrono::minutes (1);
         auto nextAsk = Clock::now();
 
-        while (! (isDone (run->window.getBounds()) && onPanelRatio (run->window.getBounds())))
+        while (! (isDone (run->window.getBounds()) && onPanelRatio (run->window.getBounds())
+                  && onTheScreen (run->window.getBounds())))
         {
             if (Clock::now() > deadline)
                 return false;
@@ -145,6 +156,10 @@ protected:
 
         EXPECT_EQ (editor.getBounds(), geometry.withZeroOrigin()) << "the editor is the window's size";
 
+        // A window that grows away from the edge that stays could leave a small screen, and take its buttons with it.
+        EXPECT_TRUE (onTheScreen (window.getBounds()))
+            << window.getBounds().toString() << " on " << screen.x << " x " << screen.y;
+
         if (sizeWasChanged)
         {
             EXPECT_EQ (processor().state.windowSizeMemory.instanceWindowWidth.get(), editor.getWidth())
@@ -159,6 +174,8 @@ protected:
         for (int row = picture.getHeight() - 3; row < picture.getHeight(); ++row)
             EXPECT_LT (shareOf (picture, row, background), 0.5) << "row " << row << " of " << picture.getHeight();
     }
+
+    const juce::Point<int> screen = screenSize();
 };
 } // namespace
 
@@ -170,7 +187,6 @@ TEST_F (StandaloneWindowShape, KeepsThePanelsShapeAtEverySizeTheWindowSystemAsks
         GTEST_SKIP() << "the instance has no product editor";
 
     // A new window opens at the default size, narrowed to nine tenths of a smaller screen.
-    const auto screen = screenSize();
     ASSERT_FALSE (screen.isOrigin());
     const auto openingWidth = std::min (defaultWidth, screen.x * 9 / 10);
     ASSERT_EQ (editor->getWidth(), openingWidth);
@@ -179,19 +195,19 @@ TEST_F (StandaloneWindowShape, KeepsThePanelsShapeAtEverySizeTheWindowSystemAsks
     EXPECT_TRUE (settles ([&] (auto geometry) { return geometry.getWidth() == openingWidth; }));
     expectPanelFillsTheWindow (*editor, "opened", false);
 
-    // The bottom edge of the frame dragged down by the mouse, 20 px in two steps: the width follows the height.
+    // The bottom edge of the frame dragged down by the mouse, 40 px in two steps: the width follows the height.
     {
         const auto before = run->window.getScreenBounds();
         const auto x = juce::String (before.getCentreX());
         const auto edge = before.getBottom() + border.getBottom() / 2;
         xdotoolWhileRunning ("mousemove --sync " + x + " " + juce::String (edge)
-                             + " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " + x + " " + juce::String (edge + 10)
-                             + " sleep 0.2 mousemove --sync " + x + " " + juce::String (edge + 20)
+                             + " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " + x + " " + juce::String (edge + 20)
+                             + " sleep 0.2 mousemove --sync " + x + " " + juce::String (edge + 40)
                              + " sleep 0.2 mouseup 1");
         EXPECT_TRUE (settles ([&] (auto geometry) { return geometry.getHeight() > before.getHeight(); }))
             << "dragged at " << x << ", " << edge << " below a frame of " << border.getBottom() << " px to "
             << geometryOf (windowId()).toString() << ", the window at " << run->window.getBounds().toString();
-        expectPanelFillsTheWindow (*editor, "bottom edge dragged by 20 px");
+        expectPanelFillsTheWindow (*editor, "bottom edge dragged by 40 px");
     }
 
     // Sizes off the panel's shape, asked for through the window system, in an order in which each leaves the window
