@@ -228,10 +228,27 @@ tresult PLUGIN_API GuardedComponent::setBusArrangements (SpeakerArrangement* inp
 {
     const ProcessGate::Reconfiguration shut (gate);
 
-    if (active || ! takes (inputs, numIns, outputs, numOuts))
+    if (active)
         return kResultFalse;
 
-    return refusedUnlessOk (processor->setBusArrangements (inputs, numIns, outputs, numOuts));
+    if (takes (inputs, numIns, outputs, numOuts))
+        return refusedUnlessOk (processor->setBusArrangements (inputs, numIns, outputs, numOuts));
+
+    // VST3 asks a plug-in that refuses an arrangement to take the nearest one that it has, which the host then reads
+    // back. As JUCE's wrapper chooses it, the main output decides: hosts that ask for a mono output with a stereo
+    // input get mono on both.
+    if (numOuts > 0 && outputs != nullptr)
+    {
+        const auto sameOutput = [&outputs] (const MainBusArrangements& pair) { return pair.output == outputs[0]; };
+
+        if (const auto nearest = std::find_if (accepted.begin(), accepted.end(), sameOutput); nearest != accepted.end())
+        {
+            auto input = nearest->input, output = nearest->output;
+            processor->setBusArrangements (&input, 1, &output, 1);
+        }
+    }
+
+    return kResultFalse;
 }
 
 bool GuardedComponent::takes (const SpeakerArrangement* inputs,

@@ -34,7 +34,8 @@ struct MainBusArrangements
       activateBus) never overlap a block. Through a ProcessGate, a reconfiguration waits for the block in flight, and a
       block that meets one, or a second block at once, plays silence. setState and parameter changes are the host's
       to send while playing and go through as they come.
-    - Arrangements: only those of the plug-in's own layouts reach JUCE, which reads others without bounds.
+    - Arrangements: only those of the plug-in's own layouts reach JUCE, which reads others without bounds. One that is
+      refused leaves the nearest of them, the one with the output asked for, if there is one, or else the last.
     - Samples: a block whose sample size is not the one set up is refused; so is a set-up whose sample size JUCE does
       not take.
     - Block sizes: JUCE's wrapper sizes its buffers by the largest block announced in setupProcessing and copies every

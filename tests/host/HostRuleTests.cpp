@@ -115,38 +115,37 @@ TEST (HostRules, OnlyTheArrangementsOfThePluginsLayoutsAreTakenAndOnlyWhileInact
         const char* name;
         std::vector<SpeakerArrangement> inputs, outputs;
         tresult expected;
+        SpeakerArrangement after; ///< The output's arrangement then: the one asked for, the nearest, or the last.
     };
 
     const auto stereo = SpeakerArr::kStereo, mono = SpeakerArr::kMono;
     const SpeakerArrangement seenFromAHost = static_cast<SpeakerArrangement> (0xfffffffff7ffffffull);
 
+    // A refusal leaves the layout with the output asked for, as VST3 asks, where there is one.
     const Case cases[] {
-        { "stereo", { stereo }, { stereo }, kResultOk },
-        { "mono", { mono }, { mono }, kResultOk },
-        { "mono in, stereo out", { mono }, { stereo }, kResultFalse },
-        { "5.1", { SpeakerArr::k51 }, { SpeakerArr::k51 }, kResultFalse },
-        { "every speaker but one", { seenFromAHost }, { seenFromAHost }, kResultFalse },
-        { "no speakers", { SpeakerArr::kEmpty }, { SpeakerArr::kEmpty }, kResultFalse },
-        { "eight buses each way", std::vector (8, stereo), std::vector (8, stereo), kResultFalse },
-        { "no buses", {}, {}, kResultFalse },
-        { "no output bus", { stereo }, {}, kResultFalse },
+        { "stereo", { stereo }, { stereo }, kResultOk, stereo },
+        { "mono", { mono }, { mono }, kResultOk, mono },
+        { "mono in, stereo out", { mono }, { stereo }, kResultFalse, stereo },
+        { "stereo in, mono out", { stereo }, { mono }, kResultFalse, mono },
+        { "5.1", { SpeakerArr::k51 }, { SpeakerArr::k51 }, kResultFalse, mono },
+        { "every speaker but one", { seenFromAHost }, { seenFromAHost }, kResultFalse, mono },
+        { "no speakers", { SpeakerArr::kEmpty }, { SpeakerArr::kEmpty }, kResultFalse, mono },
+        { "eight buses each way", std::vector (8, stereo), std::vector (8, stereo), kResultFalse, stereo },
+        { "no buses", {}, {}, kResultFalse, stereo },
+        { "no output bus", { mono }, {}, kResultFalse, stereo },
     };
 
     const FreshHome home;
     BareVst3Host host;
     ASSERT_EQ (host.setUp (hostRate, blockSize), kResultOk);
 
-    for (auto [name, inputs, outputs, expected] : cases)
+    for (auto [name, inputs, outputs, expected, after] : cases)
     {
-        const auto before = currentArrangement (host, kOutput);
         const auto result = host.processor().setBusArrangements (inputs.data(), static_cast<int32> (inputs.size()),
                                                                  outputs.data(), static_cast<int32> (outputs.size()));
         EXPECT_EQ (result, expected) << name;
-
-        if (expected == kResultOk)
-            EXPECT_EQ (currentArrangement (host, kOutput), outputs[0]) << name;
-        else
-            EXPECT_EQ (currentArrangement (host, kOutput), before) << name;
+        EXPECT_EQ (currentArrangement (host, kOutput), after) << name;
+        EXPECT_EQ (currentArrangement (host, kInput), after) << name;
     }
 
     EXPECT_EQ (host.processor().setBusArrangements (nullptr, 1, nullptr, 1), kResultFalse) << "missing lists";
