@@ -158,9 +158,15 @@ TEST (AudioRoad, ABadSampleIsSilenceAndPoisonsNothing)
         withZeros[static_cast<size_t> (index)] = 0.0f;
     }
 
+    // Offline, so that a pause between blocks on a busy machine, which a live instance takes for a stall and answers
+    // with a reset, cannot part the two renders.
     ProcessorFixture first, second;
-    first.prepare (48000.0, 480);
-    second.prepare (48000.0, 480);
+
+    for (auto* instance : { &first, &second })
+    {
+        instance->processor.setNonRealtime (true);
+        instance->prepare (48000.0, 480);
+    }
 
     auto signal = first.copies (spoilt);
     auto expected = second.copies (withZeros);
