@@ -60,32 +60,24 @@ TEST (ProcessGate, AReconfigurationNeverOverlapsABlock)
         });
 
     constexpr int reconfigurations = 2000;
-    std::thread host (
-        [&]
+
+    const auto reconfigure = [&]
+    {
+        for (int i = 0; i < reconfigurations; ++i)
         {
-            for (int i = 0; i < reconfigurations; ++i)
-            {
-                const ProcessGate::Reconfiguration shut (gate);
+            const ProcessGate::Reconfiguration shut (gate);
 
-                if (inside.fetch_add (1) != 0)
-                    ++overlaps;
+            if (inside.fetch_add (1) != 0)
+                ++overlaps;
 
-                shared += 1000;
-                inside.fetch_sub (1);
-            }
-        });
+            shared += 1000;
+            inside.fetch_sub (1);
+        }
+    };
 
     // Two reconfiguring threads take turns.
-    for (int i = 0; i < reconfigurations; ++i)
-    {
-        const ProcessGate::Reconfiguration shut (gate);
-
-        if (inside.fetch_add (1) != 0)
-            ++overlaps;
-
-        shared += 1000;
-        inside.fetch_sub (1);
-    }
+    std::thread host (reconfigure);
+    reconfigure();
 
     host.join();
     done = true;
